@@ -1,0 +1,29 @@
+#pragma once
+// The whole data model: 375 reminder slots of three byte texts each.
+
+#include "afx_string.h"
+#include "save_result.h"
+
+inline constexpr int kSlotCount = 375;
+// Slots 0..367 are on the 46 pages and in the file.
+inline constexpr int kStoredSlotCount = 368;
+// Ordering and blank removal also take in slot 368.
+inline constexpr int kArrangedSlotCount = 369;
+
+class CReminderList {
+public:
+    CReminderList() = default;
+    virtual ~CReminderList() = default;
+    CReminderList(const CReminderList&) = default;
+    CReminderList& operator=(const CReminderList&) = default;
+
+    // Writes slots 0..367 to the reminder file, month first, replacing the
+    // file whole or not at all.
+    CSaveResult Save() const;
+
+    CString m_day[kSlotCount];
+    CString m_month[kSlotCount];
+    CString m_message[kSlotCount];
+};
+
+extern CReminderList g_reminders;

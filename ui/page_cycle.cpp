@@ -1,0 +1,63 @@
+#include "page_cycle.h"
+
+#include "reminder_list.h"
+
+#include <string>
+
+int g_nCurrentPage = 1;
+int g_bFirstPaint = 1;
+int g_bPageChanged = 0;
+
+namespace {
+
+// Works for a const list and a mutable one alike.
+template <class List>
+auto& SlotText(List& list, int slot, EFieldKind kind)
+{
+    switch (kind) {
+    case EFieldKind::Month: return list.m_month[slot];
+    case EFieldKind::Day: return list.m_day[slot];
+    case EFieldKind::Message: break;
+    }
+    return list.m_message[slot];
+}
+
+constexpr EFieldKind kKinds[] = {EFieldKind::Month, EFieldKind::Day, EFieldKind::Message};
+
+}  // namespace
+
+void CapturePage(CPageView& view, CReminderList& list)
+{
+    for (int row = 1; row <= kRowsPerPage; ++row) {
+        const int slot = SlotOfRow(g_nCurrentPage, row);
+        for (EFieldKind kind : kKinds)
+            SlotText(list, slot, kind) = view.GetFieldText(row, kind);
+    }
+}
+
+void ShowPage(CPageView& view, const CReminderList& list)
+{
+    for (int row = 1; row <= kRowsPerPage; ++row) {
+        const int slot = SlotOfRow(g_nCurrentPage, row);
+        for (EFieldKind kind : kKinds)
+            view.SetFieldText(row, kind, SlotText(list, slot, kind));
+    }
+}
+
+void RunPageCycle(CPageView& view, CReminderList& list)
+{
+    if (g_nCurrentPage >= 1 && g_nCurrentPage <= kPageCount)
+        view.SetPageLabel(CString(std::to_string(g_nCurrentPage)));
+    if (g_bPageChanged == 0 && g_bFirstPaint != 1)
+        CapturePage(view, list);
+    g_bPageChanged = 0;
+    g_bFirstPaint = 0;
+    ShowPage(view, list);
+}
+
+void ResetPageState()
+{
+    g_nCurrentPage = 1;
+    g_bFirstPaint = 1;
+    g_bPageChanged = 0;
+}
