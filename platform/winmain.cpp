@@ -1,0 +1,6 @@
+#include "afx_app.h"
+
+int main(int argc, char** argv)
+{
+    return AfxWinMain(argc, argv);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The program's icons.
+
+#include "afx_resource.h"
+
+extern const ICONRESOURCE g_iconMainFrame;
