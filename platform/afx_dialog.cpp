@@ -112,7 +112,7 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         return 0;
     case WM_SYSCOMMAND:
-        return afx::DefaultSysCommand(*this, static_cast<UINT>(wParam & 0xFFF0));
+        return afx::DefaultSysCommand(*this, static_cast<UINT>(wParam & 0xFFF0), lParam);
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }

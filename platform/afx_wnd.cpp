@@ -1,5 +1,6 @@
 #include "afx_wnd.h"
 
+#include "qt/dialog_widget.h"
 #include "qt/edit_widget.h"
 #include "qt/icon.h"
 #include "qt/text_codec.h"
@@ -141,4 +142,10 @@ void CWnd::SetFocus()
 {
     if (m_pWidget)
         m_pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
+{
+    auto* dialog = qobject_cast<afx::DialogWidget*>(m_pWidget);
+    return dialog ? dialog->SystemMenu(bRevert != FALSE) : nullptr;
 }

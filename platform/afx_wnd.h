@@ -7,6 +7,7 @@
 #include "afx_msg.h"
 #include "afx_string.h"
 
+class CMenu;
 class QWidget;
 
 class CWnd : public CCmdTarget {
@@ -28,6 +29,9 @@ public:
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
     void SetFocus();
+    // The window's own system menu, which the program may append to; null
+    // for a window without one. bRevert puts back the standard items.
+    CMenu* GetSystemMenu(BOOL bRevert) const;
 
     // The widget behind this window, for the platform layer only.
     QWidget* Widget() const { return m_pWidget; }

@@ -39,6 +39,7 @@ void CReminderDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CReminderDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    AddAboutToSystemMenu();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
     LoadReminders();
@@ -48,11 +49,6 @@ BOOL CReminderDlg::OnInitDialog()
 void CReminderDlg::LoadReminders()
 {
     ReadReminderFile(g_reminders);
-}
-
-void CReminderDlg::OnSysCommand(UINT, LPARAM)
-{
-    Default();
 }
 
 HCURSOR CReminderDlg::OnQueryDragIcon()

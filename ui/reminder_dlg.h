@@ -32,6 +32,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+    // A separator and "&About Tovalen..." at the end of the system menu.
+    void AddAboutToSystemMenu();
     void LoadReminders();
     // Captures the page and writes the list with day-first records.
     CSaveResult SaveOnClose();

@@ -4,12 +4,14 @@
 #include "afx_dialog.h"
 #include "edit_widget.h"
 #include "icon.h"
+#include "system_menu.h"
 #include "text_codec.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -25,6 +27,13 @@ DialogWidget::DialogWidget(CDialog& owner, const DLGTEMPLATE& dialogTemplate, QW
     setFont(QFont(QString::fromLatin1(dialogTemplate.fontName), dialogTemplate.pointSize));
     m_units = MeasureBaseUnits(font());
     ApplyWindowStyle(dialogTemplate);
+    if (m_style & WS_SYSMENU) {
+        m_systemMenu = std::make_unique<CMenu>();
+        AppendStandardSystemItems(*m_systemMenu, m_style);
+    }
+    InstallSystemMenuKeys(*this, [this](UINT command, LPARAM param) {
+        m_owner.SendMessage(WM_SYSCOMMAND, command, param);
+    });
     for (int i = 0; i < dialogTemplate.itemCount; ++i) {
         const DLGITEMTEMPLATE& item = dialogTemplate.items[i];
         QWidget* widget = CreateControl(item);
@@ -46,6 +55,7 @@ QRect DialogWidget::TemplateRect(int x, int y, int cx, int cy) const
 
 void DialogWidget::ApplyWindowStyle(const DLGTEMPLATE& t)
 {
+    m_style = t.style;
     Qt::WindowFlags flags = (t.exStyle & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (t.style & WS_SYSMENU)
@@ -250,6 +260,29 @@ void DialogWidget::RecordIconicPaint(const IconicPaint& paint)
 {
     m_iconicPaint = paint;
     update();
+}
+
+CMenu* DialogWidget::SystemMenu(bool revert)
+{
+    if (!m_systemMenu || !revert)
+        return m_systemMenu.get();
+    m_systemMenu->RemoveAll();
+    AppendStandardSystemItems(*m_systemMenu, m_style);
+    return nullptr;
+}
+
+void DialogWidget::OpenSystemMenu()
+{
+    if (!m_systemMenu)
+        return;
+    UpdateStandardSystemItems(*m_systemMenu, *this);
+    if (!m_systemMenuPopup) {
+        m_systemMenuPopup = new QMenu(this);
+        m_systemMenuPopup->setObjectName(QStringLiteral("afxSystemMenu"));
+    }
+    // Posted, so that the command runs after the menu has closed.
+    PopUpSystemMenu(*m_systemMenuPopup, *m_systemMenu, *this,
+                    [this](UINT id) { m_owner.PostMessage(WM_SYSCOMMAND, id, 0); });
 }
 
 void DialogWidget::paintEvent(QPaintEvent* event)

@@ -4,16 +4,20 @@
 // requests become messages to the CDialog.
 
 #include "afx_gdi.h"
+#include "afx_menu.h"
 #include "afx_resource.h"
 #include "dialog_units.h"
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CDialog;
+class QMenu;
 
 namespace afx {
 
@@ -38,6 +42,12 @@ public:
     // What the last paint while minimised drew.
     const std::optional<IconicPaint>& LastIconicPaint() const { return m_iconicPaint; }
     void RecordIconicPaint(const IconicPaint& paint);
+
+    // The window's own system menu, or null without WS_SYSMENU. Reverting
+    // puts back the standard items and gives null.
+    CMenu* SystemMenu(bool revert);
+    // Shows the system menu; the chosen item comes back as WM_SYSCOMMAND.
+    void OpenSystemMenu();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +77,9 @@ private:
     bool m_resizable = false;
     std::vector<ControlEntry> m_controls;
     std::optional<IconicPaint> m_iconicPaint;
+    DWORD m_style = 0;
+    std::unique_ptr<CMenu> m_systemMenu;
+    QPointer<QMenu> m_systemMenuPopup;
 };
 
 }  // namespace afx

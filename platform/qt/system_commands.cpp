@@ -2,13 +2,14 @@
 
 #include "afx_msg.h"
 #include "afx_wnd.h"
+#include "dialog_widget.h"
 
 #include <QWidget>
 #include <QWindow>
 
 namespace afx {
 
-LRESULT DefaultSysCommand(CWnd& window, UINT command)
+LRESULT DefaultSysCommand(CWnd& window, UINT command, LPARAM)
 {
     QWidget* widget = window.Widget();
     if (!widget)
@@ -33,6 +34,11 @@ LRESULT DefaultSysCommand(CWnd& window, UINT command)
     case SC_SIZE:
         if (QWindow* handle = widget->windowHandle())
             handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        break;
+    case SC_KEYMENU:
+        // The only menu a window has here is its system menu.
+        if (auto* dialog = qobject_cast<DialogWidget*>(widget))
+            dialog->OpenSystemMenu();
         break;
     default:
         break;

@@ -7,6 +7,7 @@ class CWnd;
 
 namespace afx {
 
-LRESULT DefaultSysCommand(CWnd& window, UINT command);
+// `command` has its low four bits cleared; `param` is the message's lParam.
+LRESULT DefaultSysCommand(CWnd& window, UINT command, LPARAM param);
 
 }  // namespace afx
