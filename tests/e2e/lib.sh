@@ -68,5 +68,8 @@ sys.exit(1)
 PY
 }
 
+# slot_is FILE N TEXT: whether slot N reads TEXT (month|day|message).
+slot_is() { [[ "$(record "$1" "$2" 2>/dev/null)" == "$3" ]]; }
+
 # first_tag FILE: the tag that opens the first record (Month: or Day:).
 first_tag() { head -c 20 "$1" | tr -d '\r' | sed -n 2p; }

@@ -21,12 +21,12 @@ start_app "$work"
 # From row 1's Month: 24 edits, OK, Next, Previous, then Put Dates In Order.
 for _ in $(seq 1 27); do keys Tab; done
 keys Return
-wait_for [ "$(record "$work/REMIND.TVL" 0)" == "3|1|Spring" ] || fail "after sorting, slot 0 is $(record "$work/REMIND.TVL" 0)"
+wait_for slot_is "$work/REMIND.TVL" 0 "3|1|Spring" || fail "after sorting, slot 0 is $(record "$work/REMIND.TVL" 0)"
 [[ "$(record "$work/REMIND.TVL" 1)" == "12|25|Party" ]] || fail "after sorting, slot 1 is $(record "$work/REMIND.TVL" 1)"
 [[ "$(record "$work/REMIND.TVL" 2)" == "||no date" ]] || fail "after sorting, slot 2 is $(record "$work/REMIND.TVL" 2)"
 
 keys Tab Return                    # Remove Blank Spaces
-wait_for [ "$(record "$work/REMIND.TVL" 2)" == "||" ] || fail "after removing blanks, slot 2 is $(record "$work/REMIND.TVL" 2)"
+wait_for slot_is "$work/REMIND.TVL" 2 "||" || fail "after removing blanks, slot 2 is $(record "$work/REMIND.TVL" 2)"
 [[ "$(record "$work/REMIND.TVL" 0)" == "3|1|Spring" ]] || fail "after removing blanks, slot 0 is $(record "$work/REMIND.TVL" 0)"
 [[ "$(record "$work/REMIND.TVL" 1)" == "12|25|Party" ]] || fail "after removing blanks, slot 1 is $(record "$work/REMIND.TVL" 1)"
 keys Escape
