@@ -21,6 +21,13 @@ public:
     // file whole or not at all.
     CSaveResult Save() const;
 
+    // Calendar order by month and day, then the undated slots in their old
+    // order; slots 0..368 take part. Saves, and returns the save's result.
+    CSaveResult SortByDate();
+    // Drops every slot whose month or day is empty, closing the gaps within
+    // slots 0..368. Saves, and returns the save's result.
+    CSaveResult RemoveBlanks();
+
     CString m_day[kSlotCount];
     CString m_month[kSlotCount];
     CString m_message[kSlotCount];

@@ -44,11 +44,14 @@ protected:
     void OnNext();
     void OnPrevious();
     void OnClose();
+    void OnSortDates();
+    void OnRemoveBlanks();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void PaintIcon();
+    void ShowFirstPageAfter(const CSaveResult& result);
 
     CEditPageView m_pageView;
 };
