@@ -5,6 +5,7 @@
 #include "qt/system_commands.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -44,7 +45,8 @@ INT_PTR CDialog::DoModal()
     CWnd* owner = m_pParentWnd;
     if (!owner && AfxGetMainWnd() != this)
         owner = AfxGetMainWnd();
-    m_pDialog = std::make_unique<afx::DialogWidget>(*this, *dialogTemplate, owner ? owner->Widget() : nullptr);
+    const QPointer<QWidget> ownerWidget(owner ? owner->Widget() : nullptr);
+    m_pDialog = std::make_unique<afx::DialogWidget>(*this, *dialogTemplate, ownerWidget);
     Attach(m_pDialog.get());
     if (OnInitDialog())
         m_pDialog->FocusFirstTabStop();
@@ -63,6 +65,10 @@ INT_PTR CDialog::DoModal()
     m_boundControls.clear();
     Detach();
     m_pDialog.reset();
+    // The owner gets the keyboard back, as on the old platform; without a
+    // window manager nothing else would give it.
+    if (ownerWidget && ownerWidget->isVisible())
+        ownerWidget->activateWindow();
     return result;
 }
 

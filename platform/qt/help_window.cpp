@@ -63,6 +63,9 @@ void RunHelpWindow(QWidget* parent)
     window.setWindowModality(Qt::ApplicationModal);
     buttons->button(QDialogButtonBox::Ok)->setFocus();
     window.exec();
+    // Back to the window it was opened from, which no window manager may do.
+    if (parent && parent->isVisible())
+        parent->activateWindow();
 }
 
 }  // namespace afx
