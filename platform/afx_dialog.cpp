@@ -4,6 +4,7 @@
 #include "qt/dialog_widget.h"
 #include "qt/system_commands.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
@@ -45,7 +46,9 @@ INT_PTR CDialog::DoModal()
     CWnd* owner = m_pParentWnd;
     if (!owner && AfxGetMainWnd() != this)
         owner = AfxGetMainWnd();
-    const QPointer<QWidget> ownerWidget(owner ? owner->Widget() : nullptr);
+    QWidget* ownerWidget = owner ? owner->Widget() : nullptr;
+    // Whoever had the keyboard gets it back when the dialog ends.
+    const QPointer<QWidget> returnTo(QApplication::activeWindow() ? QApplication::activeWindow() : ownerWidget);
     m_pDialog = std::make_unique<afx::DialogWidget>(*this, *dialogTemplate, ownerWidget);
     Attach(m_pDialog.get());
     if (OnInitDialog())
@@ -65,10 +68,9 @@ INT_PTR CDialog::DoModal()
     m_boundControls.clear();
     Detach();
     m_pDialog.reset();
-    // The owner gets the keyboard back, as on the old platform; without a
-    // window manager nothing else would give it.
-    if (ownerWidget && ownerWidget->isVisible())
-        ownerWidget->activateWindow();
+    // As on the old platform; without a window manager nothing else would.
+    if (returnTo && returnTo->isVisible())
+        returnTo->activateWindow();
     return result;
 }
 

@@ -7,6 +7,11 @@
 // The framework's help: the program names no help file, so show its keys.
 void CWinApp::OnHelp()
 {
-    CWnd* mainWnd = AfxGetMainWnd();
-    afx::RunHelpWindow(mainWnd && mainWnd->Widget() ? mainWnd->Widget() : QApplication::activeWindow());
+    // Over the window in front, which may be a dialog over the main window.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent) {
+        CWnd* mainWnd = AfxGetMainWnd();
+        parent = mainWnd && mainWnd->Widget() ? mainWnd->Widget() : QApplication::activeWindow();
+    }
+    afx::RunHelpWindow(parent);
 }

@@ -378,6 +378,17 @@ void AboutMenuTest::aboutBox()
             QTRY_VERIFY(!OpenMenu());
             QVERIFY(box->isVisible());
 
+            // F1 here: help opens over the box and gives the keyboard back to it.
+            QString helpOwner;
+            WhenModalAppearsThenClose(box, [&](QWidget* help) {
+                helpOwner = help->parentWidget() ? help->parentWidget()->windowTitle() : QString();
+                Press(Qt::Key_Escape);
+            });
+            Press(Qt::Key_F1);
+            QCOMPARE(helpOwner, QStringLiteral("About Tovalen"));
+            QVERIFY(WaitUntilActive(box));
+            QCOMPARE(QApplication::focusWidget(), ok);
+
             checked = true;
             Press(Qt::Key_Return);
             QTRY_VERIFY(!box->isVisible());
