@@ -41,6 +41,7 @@ protected:
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnNext();
     void OnPrevious();
+    void OnGoToPage();
     void OnClose();
 
     DECLARE_MESSAGE_MAP()
