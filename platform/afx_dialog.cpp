@@ -55,6 +55,11 @@ INT_PTR CDialog::DoModal()
     m_pDialog->activateWindow();
     m_pDialog->raise();
     const int result = m_pDialog->exec();
+    // The old platform gave the keyboard back to the owner when a dialog
+    // ended. Without a window manager nothing does, and keys would go to
+    // whichever control lies under the mouse pointer.
+    if (QWidget* ownerWidget = m_pDialog->parentWidget())
+        ownerWidget->window()->activateWindow();
     // The controls go with the window; the wrappers must not outlive them.
     for (CWnd* bound : m_boundControls)
         bound->Detach();
