@@ -218,10 +218,19 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         reason = SystemReason(errno);
         return false;
     }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        reason = QtReason(file, "Short write");
-        return false;
+    // When the system takes part of the bytes and then fails, QFileDevice
+    // reports the short count without a reason; writing the rest again brings
+    // the failure, and its reason, to light.
+    const char* data = bytes.data();
+    auto left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        const qint64 written = file.write(data, left);
+        if (written <= 0) {
+            reason = QtReason(file, "Nothing could be written");
+            return false;
+        }
+        data += written;
+        left -= written;
     }
     // QSaveFile syncs before its rename too, but ignores a failure.
     if (::fsync(file.handle()) != 0) {
