@@ -33,4 +33,6 @@ public:
     CString m_message[kSlotCount];
 };
 
+// The program's list; defined with the application object, which is built
+// before it and destroyed after it.
 extern CReminderList g_reminders;

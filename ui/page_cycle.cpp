@@ -24,10 +24,16 @@ auto& SlotText(List& list, int slot, EFieldKind kind)
 
 constexpr EFieldKind kKinds[] = {EFieldKind::Month, EFieldKind::Day, EFieldKind::Message};
 
+bool IsValidPage(int page) { return page >= 1 && page <= kPageCount; }
+
 }  // namespace
 
+// Every writer keeps g_nCurrentPage within 1..46. Should one fail to, the
+// copies do nothing rather than address slots outside the list.
 void CapturePage(CPageView& view, CReminderList& list)
 {
+    if (!IsValidPage(g_nCurrentPage))
+        return;
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const int slot = SlotOfRow(g_nCurrentPage, row);
         for (EFieldKind kind : kKinds)
@@ -37,6 +43,8 @@ void CapturePage(CPageView& view, CReminderList& list)
 
 void ShowPage(CPageView& view, const CReminderList& list)
 {
+    if (!IsValidPage(g_nCurrentPage))
+        return;
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const int slot = SlotOfRow(g_nCurrentPage, row);
         for (EFieldKind kind : kKinds)
@@ -46,7 +54,7 @@ void ShowPage(CPageView& view, const CReminderList& list)
 
 void RunPageCycle(CPageView& view, CReminderList& list)
 {
-    if (g_nCurrentPage >= 1 && g_nCurrentPage <= kPageCount)
+    if (IsValidPage(g_nCurrentPage))
         view.SetPageLabel(CString(std::to_string(g_nCurrentPage)));
     if (g_bPageChanged == 0 && g_bFirstPaint != 1)
         CapturePage(view, list);
