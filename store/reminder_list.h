@@ -21,6 +21,15 @@ public:
     // file whole or not at all.
     CSaveResult Save() const;
 
+    // Part 2.3: puts slots 0..368 in calendar order (PutInDateOrder), then
+    // saves. The list stays reordered when the save fails.
+    CSaveResult SortByDate();
+
+    // Part 2.4: drops every slot of 0..368 whose month or day is empty
+    // (DropBlankSlots), then saves. The list stays compacted when the save
+    // fails.
+    CSaveResult RemoveBlanks();
+
     CString m_day[kSlotCount];
     CString m_month[kSlotCount];
     CString m_message[kSlotCount];
