@@ -68,7 +68,10 @@ void WriteFile(const char* path, const std::string& bytes)
 
 using CClock = std::chrono::steady_clock;
 
-double Seconds(CClock::time_point from, CClock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double Seconds(CClock::time_point from, CClock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
 
 void ReportRatio(benchmark::State& state, double ours, double floor)
 {

@@ -2,15 +2,12 @@
 // Part's pass.
 
 #include "blank_removal.h"
+#include "list_operation_test.h"
 #include "list_test_util.h"
-#include "reminder_file.h"
 #include "reminder_list.h"
-#include "temp_dir_test.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -40,13 +37,7 @@ void ReferenceRemoveBlanks(CReminderList& list)
     }
 }
 
-struct SRemovalCase {
-    const char* name;
-    std::vector<SSlotTexts> before;
-    std::vector<SSlotTexts> after;  // every other field empty
-};
-
-const SRemovalCase kRemovalCases[] = {
+const SListCase kRemovalCases[] = {
     {"entries in slots 3, 10 and 200 close up",
      {{3, "1", "2", "three"}, {10, "3", "4", "ten"}, {200, "5", "6", "two hundred"}},
      {{0, "1", "2", "three"}, {1, "3", "4", "ten"}, {2, "5", "6", "two hundred"}}},
@@ -71,14 +62,7 @@ const SRemovalCase kRemovalCases[] = {
 
 TEST(BlankRemovalTest, TableOfCases)
 {
-    for (const SRemovalCase& c : kRemovalCases) {
-        auto list = ListOf(c.before);
-        DropBlankSlots(*list);
-        EXPECT_TRUE(SameSlots(*list, *ListOf(c.after))) << c.name;
-        auto reference = ListOf(c.before);
-        ReferenceRemoveBlanks(*reference);
-        EXPECT_TRUE(SameSlots(*reference, *ListOf(c.after))) << c.name << " (reference)";
-    }
+    ExpectCases(DropBlankSlots, ReferenceRemoveBlanks, kRemovalCases);
 }
 
 TEST(BlankRemovalTest, FullListIsUnchanged)
@@ -94,44 +78,24 @@ TEST(BlankRemovalTest, FullListIsUnchanged)
 
 TEST(BlankRemovalTest, RandomListsMatchTheReference)
 {
-    for (unsigned seed = 1; seed <= 200; ++seed) {
-        std::mt19937 random(seed);
-        auto list = RandomDatedList(random);
-        auto expected = NewList();
-        *expected = *list;
-        ReferenceRemoveBlanks(*expected);
-        DropBlankSlots(*list);
-        ASSERT_TRUE(SameSlots(*list, *expected)) << "seed " << seed;
-        DropBlankSlots(*list);
-        ASSERT_TRUE(SameSlots(*list, *expected)) << "seed " << seed << ": removing twice differs from once";
-    }
+    ExpectSameAsReferenceOnRandomLists(DropBlankSlots, ReferenceRemoveBlanks, 200);
 }
 
-class RemoveBlanksTest : public TempDirTest {};
+class RemoveBlanksTest : public ListCommandTest {};
 
 TEST_F(RemoveBlanksTest, CompactsAndSaves)
 {
-    auto list = ListOf(kRemovalCases[0].before);
-    const CSaveResult result = list->RemoveBlanks();
-    ASSERT_TRUE(result) << result.m_strReason;
-    EXPECT_TRUE(SameSlots(*list, *ListOf(kRemovalCases[0].after)));
-    EXPECT_EQ(ReadAll(kReminderFileName), FormatReminderFile(*list, ERecordOrder::MonthFirst));
+    ExpectRearrangesAndSaves(&CReminderList::RemoveBlanks, kRemovalCases[0]);
 }
 
 TEST_F(RemoveBlanksTest, EmptyListIsStillSaved)
 {
-    ASSERT_TRUE(NewList()->RemoveBlanks());
-    EXPECT_EQ(std::filesystem::file_size(kReminderFileName), 11040u);
+    ExpectEmptyListSaved(&CReminderList::RemoveBlanks);
 }
 
 TEST_F(RemoveBlanksTest, FailedSaveLeavesTheListCompacted)
 {
-    std::filesystem::create_directory(kReminderFileName);
-    auto list = ListOf(kRemovalCases[0].before);
-    const CSaveResult result = list->RemoveBlanks();
-    EXPECT_FALSE(result);
-    EXPECT_FALSE(result.m_strReason.empty());
-    EXPECT_TRUE(SameSlots(*list, *ListOf(kRemovalCases[0].after)));
+    ExpectFailedSaveKeepsTheResult(&CReminderList::RemoveBlanks, kRemovalCases[0]);
 }
 
 }  // namespace

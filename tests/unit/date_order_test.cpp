@@ -2,15 +2,12 @@
 // passes.
 
 #include "date_order.h"
+#include "list_operation_test.h"
 #include "list_test_util.h"
-#include "reminder_file.h"
 #include "reminder_list.h"
-#include "temp_dir_test.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -58,13 +55,7 @@ void ReferenceSortByDate(CReminderList& list)
     }
 }
 
-struct SOrderCase {
-    const char* name;
-    std::vector<SSlotTexts> before;
-    std::vector<SSlotTexts> after;  // every other field empty
-};
-
-const SOrderCase kOrderCases[] = {
+const SListCase kOrderCases[] = {
     {"the Part's example of four slots",
      {{0, "May", "5", "name"}, {2, "3", "2", "march"}, {3, "1", "7", "january"}},
      {{0, "1", "7", "january"}, {1, "3", "2", "march"}, {2, "May", "5", "name"}}},
@@ -110,14 +101,7 @@ const SOrderCase kOrderCases[] = {
 
 TEST(DateOrderTest, TableOfCases)
 {
-    for (const SOrderCase& c : kOrderCases) {
-        auto list = ListOf(c.before);
-        PutInDateOrder(*list);
-        EXPECT_TRUE(SameSlots(*list, *ListOf(c.after))) << c.name;
-        auto reference = ListOf(c.before);
-        ReferenceSortByDate(*reference);
-        EXPECT_TRUE(SameSlots(*reference, *ListOf(c.after))) << c.name << " (reference)";
-    }
+    ExpectCases(PutInDateOrder, ReferenceSortByDate, kOrderCases);
 }
 
 TEST(DateOrderTest, FullListOfDatesInReverse)
@@ -127,7 +111,8 @@ TEST(DateOrderTest, FullListOfDatesInReverse)
     for (int slot = 0; slot < kArrangedSlotCount; ++slot) {
         const int date = kArrangedSlotCount - 1 - slot;  // 368 .. 0
         const int month = 1 + date / 31 % 12, day = 1 + date % 31;
-        SetSlot(*list, slot, CString(std::to_string(month)), CString(std::to_string(day)), CString(std::to_string(slot)));
+        SetSlot(*list, slot, CString(std::to_string(month)), CString(std::to_string(day)),
+                CString(std::to_string(slot)));
     }
     *expected = *list;
     ReferenceSortByDate(*expected);
@@ -139,44 +124,24 @@ TEST(DateOrderTest, FullListOfDatesInReverse)
 
 TEST(DateOrderTest, RandomListsMatchTheReference)
 {
-    for (unsigned seed = 1; seed <= 120; ++seed) {
-        std::mt19937 random(seed);
-        auto list = RandomDatedList(random);
-        auto expected = NewList();
-        *expected = *list;
-        ReferenceSortByDate(*expected);
-        PutInDateOrder(*list);
-        ASSERT_TRUE(SameSlots(*list, *expected)) << "seed " << seed;
-        PutInDateOrder(*list);
-        ASSERT_TRUE(SameSlots(*list, *expected)) << "seed " << seed << ": ordering twice differs from once";
-    }
+    ExpectSameAsReferenceOnRandomLists(PutInDateOrder, ReferenceSortByDate, 120);
 }
 
-class SortByDateTest : public TempDirTest {};
+class SortByDateTest : public ListCommandTest {};
 
 TEST_F(SortByDateTest, OrdersAndSaves)
 {
-    auto list = ListOf(kOrderCases[0].before);
-    const CSaveResult result = list->SortByDate();
-    ASSERT_TRUE(result) << result.m_strReason;
-    EXPECT_TRUE(SameSlots(*list, *ListOf(kOrderCases[0].after)));
-    EXPECT_EQ(ReadAll(kReminderFileName), FormatReminderFile(*list, ERecordOrder::MonthFirst));
+    ExpectRearrangesAndSaves(&CReminderList::SortByDate, kOrderCases[0]);
 }
 
 TEST_F(SortByDateTest, EmptyListIsStillSaved)
 {
-    ASSERT_TRUE(NewList()->SortByDate());
-    EXPECT_EQ(std::filesystem::file_size(kReminderFileName), 11040u);
+    ExpectEmptyListSaved(&CReminderList::SortByDate);
 }
 
 TEST_F(SortByDateTest, FailedSaveLeavesTheListOrdered)
 {
-    std::filesystem::create_directory(kReminderFileName);
-    auto list = ListOf(kOrderCases[0].before);
-    const CSaveResult result = list->SortByDate();
-    EXPECT_FALSE(result);
-    EXPECT_FALSE(result.m_strReason.empty());
-    EXPECT_TRUE(SameSlots(*list, *ListOf(kOrderCases[0].after)));
+    ExpectFailedSaveKeepsTheResult(&CReminderList::SortByDate, kOrderCases[0]);
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ const SParseCase kParseCases[] = {
     {"file ending right after a tag line end", "Month:\r\n1\r\nDay:\r\n", {{0, "1", "", ""}}},
     {"empty file", "", {}},
     {"no tag lines", "hello\r\nworld\r\n\r\n", {}},
-    {"empty value lines", "Month:\r\n\r\nDay:\r\n\r\nMessage:\r\n\r\nMessage:\r\nB", {{0, "", "", ""}, {1, "", "", "B"}}},
+    {"empty value lines", "Month:\r\n\r\nDay:\r\n\r\nMessage:\r\n\r\nMessage:\r\nB",
+     {{0, "", "", ""}, {1, "", "", "B"}}},
     // Mend 1: a value line is never taken for a tag. These are the three
     // shifts of Part 2.2's edge cases, now loading exactly.
     {"day text equal to Month:, month first", Record(ERecordOrder::MonthFirst, "5", "Month:", "A") + kNewYear,
