@@ -148,6 +148,23 @@ bool CLineReader::Refill()
 
 bool CLineReader::ReadLine(std::string& line, std::size_t maxKept)
 {
+    // The usual case: the whole line, with its LF, is in the buffer.
+    if (m_pos != m_end) {
+        const auto available = static_cast<std::size_t>(m_end - m_pos);
+        if (const auto* lineFeed = static_cast<const char*>(std::memchr(m_pos, '\n', available))) {
+            // The CR of a CR LF belongs to the line end, not to the text.
+            const char* textEnd = lineFeed != m_pos && lineFeed[-1] == '\r' ? lineFeed - 1 : lineFeed;
+            line.clear();
+            line.append(m_pos, std::min(static_cast<std::size_t>(textEnd - m_pos), maxKept));
+            m_pos = lineFeed + 1;
+            return true;
+        }
+    }
+    return ReadLineAcrossChunks(line, maxKept);
+}
+
+bool CLineReader::ReadLineAcrossChunks(std::string& line, std::size_t maxKept)
+{
     line.clear();
     std::size_t length = 0;  // bytes of the line so far, kept or not
     char lastByte = 0;
@@ -167,7 +184,6 @@ bool CLineReader::ReadLine(std::string& line, std::size_t maxKept)
         }
         if (lineFeed) {
             m_pos = lineFeed + 1;
-            // The CR of a CR LF belongs to the line end, not to the text.
             if (length > 0 && lastByte == '\r' && line.size() == length)
                 line.pop_back();
             return true;

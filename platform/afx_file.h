@@ -50,6 +50,7 @@ public:
     bool Failed() const { return m_bFailed; }
 
 private:
+    bool ReadLineAcrossChunks(std::string& line, std::size_t maxKept);
     bool Refill();
 
     int m_fd = -1;

@@ -10,18 +10,6 @@ int g_bPageChanged = 0;
 
 namespace {
 
-// Works for a const list and a mutable one alike.
-template <class List>
-auto& SlotText(List& list, int slot, EFieldKind kind)
-{
-    switch (kind) {
-    case EFieldKind::Month: return list.m_month[slot];
-    case EFieldKind::Day: return list.m_day[slot];
-    case EFieldKind::Message: break;
-    }
-    return list.m_message[slot];
-}
-
 constexpr EFieldKind kKinds[] = {EFieldKind::Month, EFieldKind::Day, EFieldKind::Message};
 
 bool IsValidPage(int page) { return page >= 1 && page <= kPageCount; }

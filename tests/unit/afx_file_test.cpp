@@ -91,6 +91,24 @@ TEST_F(AfxFileTest, ReadsAcrossChunkBoundariesLikeFromMemory)
     }
 }
 
+TEST_F(AfxFileTest, KeepsTheLimitAcrossChunkBoundaries)
+{
+    // A tag line read with a limit, and a long line skipped with it, on
+    // either side of the edge between two chunks: the same as from memory,
+    // where the whole input is one chunk.
+    const std::size_t chunk = CLineReader::kChunkSize;
+    for (std::size_t at = chunk - 11; at <= chunk + 2; ++at) {
+        const std::string bytes = std::string(at, 'j') + "\r\nMessage:\r\n" + std::string(3 * chunk, 'k') + "\r\nDay:";
+        WriteAll("lines", bytes);
+        CLineReader reader;
+        std::string reason;
+        ASSERT_TRUE(reader.Open("lines", reason)) << reason;
+        const std::vector<std::string> expected{"jjjjjjjjj", "Message:", "kkkkkkkkk", "Day:"};
+        EXPECT_EQ(Lines(reader, 9), expected) << "at " << at;
+        EXPECT_EQ(LinesOf(bytes, 9), expected);
+    }
+}
+
 TEST_F(AfxFileTest, MissingFileGivesTheSystemsReason)
 {
     CLineReader reader;

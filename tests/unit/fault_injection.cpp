@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+static_assert(sizeof(long) == 8, "open64 and openat64 are aliases of open and openat on 64-bit systems only");
+
 namespace {
 
 constexpr std::size_t kCallKinds = static_cast<std::size_t>(ESysCall::Unlink) + 1;
@@ -99,8 +101,8 @@ mode_t ModeArgument(int flags, va_list arguments)
     return (flags & O_CREAT) || IsTmpfileOpen(flags) ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
 
-// The common part of the four open functions: -1 with errno set when the
-// open is to fail, 0 when it is to go ahead.
+// The common part of the open functions: -1 with errno set when the open is
+// to fail, 0 when it is to go ahead.
 int InterceptOpen(const char* path, int flags)
 {
     if (IsTmpfileOpen(flags) && State().m_bTmpfileUnsupported) {
@@ -170,26 +172,6 @@ void SetTmpfileUnsupported(bool bUnsupported) { State().m_bTmpfileUnsupported = 
 
 extern "C" {
 
-int open(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
-    va_end(arguments);
-    static const auto real = Real<int (*)(const char*, int, ...)>("open");
-    return InterceptOpen(path, flags) < 0 ? -1 : real(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
-    va_end(arguments);
-    static const auto real = Real<int (*)(const char*, int, ...)>("open64");
-    return InterceptOpen(path, flags) < 0 ? -1 : real(path, flags, mode);
-}
-
 int openat(int directory, const char* path, int flags, ...)
 {
     va_list arguments;
@@ -200,15 +182,19 @@ int openat(int directory, const char* path, int flags, ...)
     return InterceptOpen(path, flags) < 0 ? -1 : real(directory, path, flags, mode);
 }
 
-int openat64(int directory, const char* path, int flags, ...)
+// open is openat in the current directory; the 64 variants are the same
+// functions on a 64-bit system.
+int open(const char* path, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
     const mode_t mode = ModeArgument(flags, arguments);
     va_end(arguments);
-    static const auto real = Real<int (*)(int, const char*, int, ...)>("openat64");
-    return InterceptOpen(path, flags) < 0 ? -1 : real(directory, path, flags, mode);
+    return openat(AT_FDCWD, path, flags, mode);
 }
+
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int directory, const char* path, int flags, ...) __attribute__((alias("openat")));
 
 ssize_t write(int fd, const void* data, size_t count)
 {

@@ -50,16 +50,6 @@ private:
 
 std::string Text(const char* what, int slot) { return std::string(what) + std::to_string(slot); }
 
-CString& SlotText(CReminderList& list, int slot, EFieldKind kind)
-{
-    switch (kind) {
-    case EFieldKind::Month: return list.m_month[slot];
-    case EFieldKind::Day: return list.m_day[slot];
-    case EFieldKind::Message: break;
-    }
-    return list.m_message[slot];
-}
-
 class PageCycleTest : public ::testing::Test {
 protected:
     void SetUp() override

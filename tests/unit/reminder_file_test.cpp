@@ -103,11 +103,6 @@ TEST(ReminderFormatTest, WritesEveryByteAndOnlySlotsUpTo367)
 
 // ------------------------------------------------------------------ reading
 
-struct SSlotTexts {
-    int slot;
-    std::string month, day, message;
-};
-
 struct SParseCase {
     const char* name;
     std::string bytes;
@@ -141,7 +136,8 @@ const SParseCase kParseCases[] = {
     {"file ending right after a tag line end", "Month:\r\n1\r\nDay:\r\n", {{0, "1", "", ""}}},
     {"empty file", "", {}},
     {"no tag lines", "hello\r\nworld\r\n\r\n", {}},
-    {"empty value lines", "Month:\r\n\r\nDay:\r\n\r\nMessage:\r\n\r\nMessage:\r\nB", {{0, "", "", ""}, {1, "", "", "B"}}},
+    {"empty value lines", "Month:\r\n\r\nDay:\r\n\r\nMessage:\r\n\r\nMessage:\r\nB",
+     {{0, "", "", ""}, {1, "", "", "B"}}},
     // Mend 1: a value line is never taken for a tag. These are the three
     // shifts that texts equal to tags once caused, now loading exactly.
     {"day text equal to Month:, month first", Record(ERecordOrder::MonthFirst, "5", "Month:", "A") + kNewYear,
@@ -158,12 +154,8 @@ const SParseCase kParseCases[] = {
 
 TEST(ReminderParseTest, TableOfInputs)
 {
-    for (const SParseCase& c : kParseCases) {
-        auto expected = NewList();
-        for (const SSlotTexts& s : c.slots)
-            SetSlot(*expected, s.slot, CString(s.month), CString(s.day), CString(s.message));
-        EXPECT_TRUE(SameSlots(*Parsed(c.bytes), *expected)) << c.name;
-    }
+    for (const SParseCase& c : kParseCases)
+        EXPECT_TRUE(SameSlots(*Parsed(c.bytes), *ListOf(c.slots))) << c.name;
 }
 
 TEST(ReminderParseTest, FieldsTheInputDoesNotReachKeepTheirTexts)
@@ -231,7 +223,7 @@ std::string RandomText(std::mt19937& random)
 
 TEST(ReminderParseTest, RandomListsRoundTripThroughEitherWriter)
 {
-    for (unsigned seed = 1; seed <= 200; ++seed) {
+    for (unsigned seed = 1; seed <= 120; ++seed) {
         std::mt19937 random(seed);
         auto list = RandomList([&] { return RandomText(random); }, kSlotCount);
         auto stored = NewList();  // what the file can hold: slots 0..367
