@@ -4,6 +4,7 @@
 #include "qt/dialog_widget.h"
 #include "qt/system_commands.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -53,7 +54,8 @@ INT_PTR CDialog::DoModal()
     // Without a window manager nothing activates a new window; the old
     // platform gave every new dialog the keyboard focus.
     m_pDialog->activateWindow();
-    m_pDialog->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        m_pDialog->raise();
     const int result = m_pDialog->exec();
     // The old platform gave the keyboard back to the owner when a dialog
     // ended. Without a window manager nothing does, and keys would go to

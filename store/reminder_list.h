@@ -21,9 +21,20 @@ public:
     // file whole or not at all.
     CSaveResult Save() const;
 
+    // Puts slots 0..368 in calendar order (PutInDateOrder), then
+    // saves. The list stays reordered when the save fails.
+    CSaveResult SortByDate();
+
+    // Drops every slot of 0..368 whose month or day is empty
+    // (DropBlankSlots), then saves. The list stays compacted when the save
+    // fails.
+    CSaveResult RemoveBlanks();
+
     CString m_day[kSlotCount];
     CString m_month[kSlotCount];
     CString m_message[kSlotCount];
 };
 
+// The program's list; defined with the application object, which is built
+// before it and destroyed after it.
 extern CReminderList g_reminders;

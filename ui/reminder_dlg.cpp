@@ -13,6 +13,8 @@ BEGIN_MESSAGE_MAP(CReminderDlg, CDialog)
     ON_BN_CLICKED(IDC_PREVIOUS, OnPrevious)
     ON_BN_CLICKED(IDC_GOTO_PAGE, OnGoToPage)
     ON_WM_CLOSE()
+    ON_BN_CLICKED(IDC_REMOVE_BLANKS, OnRemoveBlanks)
+    ON_BN_CLICKED(IDC_SORT_DATES, OnSortDates)
 END_MESSAGE_MAP()
 
 CReminderDlg::CReminderDlg(CWnd* pParent)

@@ -43,11 +43,14 @@ protected:
     void OnPrevious();
     void OnGoToPage();
     void OnClose();
+    void OnSortDates();
+    void OnRemoveBlanks();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void PaintIcon();
+    void ShowFirstPageAfter(const CSaveResult& result);
 
     CEditPageView m_pageView;
 };

@@ -29,6 +29,8 @@ public:
     ~DialogWidget() override;
 
     QWidget* Control(int id) const;
+    // The control made from the template's item at this position.
+    QWidget* ControlAt(int index) const { return m_controls.at(static_cast<std::size_t>(index)).widget; }
     std::vector<QWidget*> TabStops() const;
     void FocusFirstTabStop();
     void CentreOverOwner();

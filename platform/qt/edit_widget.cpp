@@ -95,6 +95,11 @@ bool EditWidget::Accepts(const QString& text) const
 
 void EditWidget::keyPressEvent(QKeyEvent* event)
 {
+    // Alt with a key is a command for the dialog, never text.
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     if (!m_autoHScroll && event->matches(QKeySequence::Paste)) {
         PasteWhatFits();
         return;
