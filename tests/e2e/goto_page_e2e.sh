@@ -20,6 +20,8 @@ open_goto() {
   wait_for goto_open || fail "the Go To Page dialog did not open"
   GOTO_WIN=$(goto_window)
   wait_for has_focus "$GOTO_WIN" || fail "the Go To Page dialog did not get the keyboard"
+  xprop -id "$GOTO_WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+    fail "the Go To Page dialog does not ask to stay above other windows"
 }
 
 # Waits until the dialog is gone, its file deleted and the keyboard back.

@@ -1,48 +1,38 @@
-// The Go To Page dialog and the main dialog's jump: which typed texts select
-// a page, what the hand-off file holds, and that nothing planted under its
-// name is written through.
+// Go To Page from the main dialog: which typed texts select a page, what the
+// hand-off file holds, the dialog's modality, and that nothing planted under
+// the file's name is written, read or created through.
 
 #include "goto_page_dlg.h"
 #include "goto_page_file.h"
+#include "gui_test_support.h"
 #include "page_cycle.h"
 #include "qt/dialog_widget.h"
-#include "reminder_app.h"
 #include "reminder_dlg.h"
-#include "reminder_file.h"
 #include "reminder_list.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFile>
+#include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
-#include <QtTest/QtTest>
-#include <QtTest/qtestspontaneevent.h>
+#include <QtTest>
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace {
 
-const QString kMainCaption = QStringLiteral("Tovalen 1.1");
-const QString kGoToCaption = QStringLiteral("Go To Page");
 constexpr int kStartPage = 5;
 
 // The five ways to leave the Go To Page dialog.
 enum class EClose { GoButton, Enter, CancelButton, Escape, CloseBox };
 
-QString Text(const CWnd& wnd)
+QString PageLabel(CReminderDlg& dlg)
 {
-    CString text;
-    wnd.GetWindowText(text);
-    return QString::fromStdString(text.bytes());
+    return qobject_cast<QLabel*>(dlg.m_staticPage.Widget())->text();
 }
 
 QPushButton* Button(QWidget* dialog, const QString& caption)
@@ -54,31 +44,14 @@ QPushButton* Button(QWidget* dialog, const QString& caption)
     return nullptr;
 }
 
-// Runs `act` from inside the modal loop of the dialog with this caption once
-// it is up. Whatever `act` does, that dialog is closed afterwards, so that a
-// failed check cannot leave a modal loop running.
-void WhenModal(const QString& caption, std::function<void(QDialog*)> act)
+// Row 1 of every page names its page; the test starts on kStartPage.
+void StartOnPage5()
 {
-    QTimer::singleShot(0, [caption, act] {
-        QDialog* found = nullptr;
-        const bool up = QTest::qWaitFor([&] {
-            found = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            return found && found->windowTitle() == caption && found->isVisible();
-        });
-        QPointer<QDialog> dialog(found);
-        if (up && QTest::qWaitForWindowExposed(dialog.data())) {
-            act(dialog);
-        } else {
-            QTest::qFail(qPrintable(caption + " did not come up"), __FILE__, __LINE__);
-            // Something else runs a loop that nobody would end.
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* other = qobject_cast<QDialog*>(widget); other && other->isVisible())
-                    other->done(IDCANCEL);
-            }
-        }
-        if (dialog && dialog->isVisible())
-            dialog->done(IDCANCEL);
-    });
+    CReminderList list;
+    for (int page = 1; page <= kPageCount; ++page)
+        list.m_message[SlotOfRow(page, 1)] = CString("page " + std::to_string(page));
+    WriteFileBytes("REMIND.TVL", ExpectedFile(list, true));
+    g_nCurrentPage = kStartPage;
 }
 
 // Like keyClicks, but for any character, not only Latin-1 ones.
@@ -88,9 +61,8 @@ void TypeText(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-// Types `text` into the focused control of the Go To Page dialog and leaves
-// it the way given.
-void TypeAndClose(QDialog* dialog, const QString& text, EClose how)
+// Types into the control that has the focus, and leaves the dialog as given.
+void TypeAndClose(QWidget* dialog, const QString& text, EClose how)
 {
     QWidget* edit = dialog->focusWidget();
     QVERIFY(qobject_cast<QLineEdit*>(edit));
@@ -100,40 +72,30 @@ void TypeAndClose(QDialog* dialog, const QString& text, EClose how)
     case EClose::Enter: QTest::keyClick(edit, Qt::Key_Return); break;
     case EClose::CancelButton: QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton); break;
     case EClose::Escape: QTest::keyClick(edit, Qt::Key_Escape); break;
-    case EClose::CloseBox: {
-        // What the window system's close request becomes. Not sendEvent:
-        // that marks every event as the program's own.
-        QCloseEvent close;
-        QSpontaneKeyEvent::setSpontaneous(&close);
-        QApplication::instance()->notify(dialog, &close);
-        break;
-    }
+    case EClose::CloseBox: SendWindowClose(dialog); break;
     }
     QTRY_VERIFY(!dialog->isVisible());
 }
 
-// Runs the main dialog on page kStartPage, calls `drive` once it is shown,
-// then ends it without saving.
-void RunMainDialog(const std::function<void(CReminderDlg&)>& drive)
+// Runs `action` on the next modal window over the main dialog. That window
+// is closed afterwards in any case, so that a failed check cannot leave its
+// modal loop running.
+void WhenDialogOpens(CReminderDlg& dlg, std::function<void(QWidget*)> action)
 {
-    CReminderDlg dlg;
-    theApp.m_pMainWnd = &dlg;
-    WhenModal(kMainCaption, [&](QDialog*) { drive(dlg); });
-    dlg.DoModal();
-    theApp.m_pMainWnd = nullptr;
+    WhenModalAppears(dlg.Widget(), [action](QWidget* modal) {
+        QPointer<QWidget> window(modal);
+        if (QTest::qWaitForWindowExposed(modal))
+            action(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(window.data()); dialog && dialog->isVisible())
+            dialog->done(IDCANCEL);
+    });
 }
 
 // Clicks "Go To Page..." and leaves the small dialog as given.
 void GoToPage(CReminderDlg& dlg, const QString& typed, EClose how)
 {
-    WhenModal(kGoToCaption, [typed, how](QDialog* dialog) { TypeAndClose(dialog, typed, how); });
+    WhenDialogOpens(dlg, [typed, how](QWidget* dialog) { TypeAndClose(dialog, typed, how); });
     QTest::mouseClick(dlg.ControlWidget(IDC_GOTO_PAGE), Qt::LeftButton);
-}
-
-QByteArray FileBytes(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
 }
 
 bool EntryExists(const QString& name)
@@ -150,48 +112,25 @@ class GoToPageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
+    void init() { ResetProgram(); }
     void cleanup();
 
-    void selectsPageOfTypedText_data();
-    void selectsPageOfTypedText();
-    void writesHandOffFile_data();
-    void writesHandOffFile();
-    void opensAboveBlockedButPaintedMainDialog();
+    void selectsThePageOfTheTypedText_data();
+    void selectsThePageOfTheTypedText();
+    void leavesTheTypedTextInTheFile_data();
+    void leavesTheTypedTextInTheFile();
+    void staysAboveAndBlocksTheMainDialogWhichStillPaints();
     void leavesPlantedEntriesUntouched_data();
     void leavesPlantedEntriesUntouched();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
 };
-
-// Every test starts in an empty working directory whose reminder file marks
-// row 1 of each page with the page's number.
-void GoToPageTest::init()
-{
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    CReminderList list;
-    for (int page = 1; page <= kPageCount; ++page)
-        list.m_message[SlotOfRow(page, 1)] = CString("page " + std::to_string(page));
-    QVERIFY(WriteReminderFile(list, ERecordOrder::MonthFirst));
-    g_reminders = CReminderList();
-    ResetPageState();
-    g_nCurrentPage = kStartPage;
-}
 
 void GoToPageTest::cleanup()
 {
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
     for (QWidget* widget : QApplication::topLevelWidgets())
         QVERIFY2(!widget->isVisible(), qPrintable("left open: " + widget->windowTitle()));
 }
 
-void GoToPageTest::selectsPageOfTypedText_data()
+void GoToPageTest::selectsThePageOfTheTypedText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<EClose>("how");
@@ -219,26 +158,30 @@ void GoToPageTest::selectsPageOfTypedText_data()
 
 // Also: what was typed on the page before the jump is in the list, whether
 // or not the page changed, and the hand-off file is gone afterwards.
-void GoToPageTest::selectsPageOfTypedText()
+void GoToPageTest::selectsThePageOfTheTypedText()
 {
     QFETCH(QString, typed);
     QFETCH(EClose, how);
     QFETCH(int, page);
 
-    RunMainDialog([&](CReminderDlg& dlg) {
-        QCOMPARE(Text(dlg.m_staticPage), QString::number(kStartPage));
-        QTest::keyClicks(dlg.ControlWidget(IdcMessage(3)), "Dentist");
+    ScratchDir dir;
+    StartOnPage5();
+    CReminderDlg dlg;
+    RunMainDialog(dlg, [&] {
+        QCOMPARE(PageLabel(dlg), QString::number(kStartPage));
+        QTest::keyClicks(MessageEdit(dlg, 3), "Dentist");
         GoToPage(dlg, typed, how);
         QCOMPARE(g_nCurrentPage, page);
-        QCOMPARE(Text(dlg.m_staticPage), QString::number(page));
-        QCOMPARE(Text(dlg.m_editMessage[0]), QString("page %1").arg(page));
+        QCOMPARE(PageLabel(dlg), QString::number(page));
+        QCOMPARE(MessageEdit(dlg, 1)->text(), QString("page %1").arg(page));
         QCOMPARE(g_reminders.m_message[SlotOfRow(kStartPage, 3)], CString("Dentist"));
-        QCOMPARE(Text(dlg.m_editMessage[2]), page == kStartPage ? QString("Dentist") : QString());
+        QCOMPARE(MessageEdit(dlg, 3)->text(), page == kStartPage ? QString("Dentist") : QString());
         QVERIFY(!EntryExists(kGoToPageFileName));
+        dlg.EndDialog(IDCANCEL);
     });
 }
 
-void GoToPageTest::writesHandOffFile_data()
+void GoToPageTest::leavesTheTypedTextInTheFile_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<EClose>("how");
@@ -254,36 +197,43 @@ void GoToPageTest::writesHandOffFile_data()
     QTest::newRow("close box") << "12" << EClose::CloseBox << QByteArray();
 }
 
-// The dialog on its own: the file it leaves, before anybody deletes it.
-void GoToPageTest::writesHandOffFile()
+// The dialog by itself: the file it leaves, before the main dialog reads and
+// deletes it.
+void GoToPageTest::leavesTheTypedTextInTheFile()
 {
     QFETCH(QString, typed);
     QFETCH(EClose, how);
     QFETCH(QByteArray, contents);
 
+    ScratchDir dir;
     // A file left from before is replaced whole, not appended to.
-    QFile earlier(kGoToPageFileName);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write("an earlier, longer text");
-    earlier.close();
-    CGoToPageDlg dlg(nullptr);
-    WhenModal(kGoToCaption, [&](QDialog* dialog) { TypeAndClose(dialog, typed, how); });
-    dlg.DoModal();
-    QCOMPARE(FileBytes(kGoToPageFileName), contents);
+    WriteFileBytes(kGoToPageFileName, "an earlier, longer text");
+    CReminderDlg dlg;
+    RunMainDialog(dlg, [&] {
+        CGoToPageDlg goTo(nullptr);
+        WhenDialogOpens(dlg, [&](QWidget* dialog) { TypeAndClose(dialog, typed, how); });
+        goTo.DoModal();
+        dlg.EndDialog(IDCANCEL);
+    });
+    QCOMPARE(QByteArray::fromStdString(ReadFileBytes(kGoToPageFileName)), contents);
 }
 
 // Stays above other windows and blocks the main dialog, which still runs its
-// display cycle whenever it is exposed.
-void GoToPageTest::opensAboveBlockedButPaintedMainDialog()
+// display cycle whenever it is exposed, and gets the keyboard back after.
+void GoToPageTest::staysAboveAndBlocksTheMainDialogWhichStillPaints()
 {
-    RunMainDialog([&](CReminderDlg& dlg) {
-        // Before: a key reaches the focused field, the first one.
+    ScratchDir dir;
+    StartOnPage5();
+    CReminderDlg dlg;
+    RunMainDialog(dlg, [&] {
+        // Before: a key that the window system brings reaches the first field.
         QWindow* mainWindow = dlg.Widget()->windowHandle();
         QTest::keyClick(mainWindow, Qt::Key_X);
-        QCOMPARE(Text(dlg.m_editMonth[0]), QString("x"));
-        WhenModal(kGoToCaption, [&](QDialog* dialog) {
+        QCOMPARE(MonthEdit(dlg, 1)->text(), QString("x"));
+        WhenDialogOpens(dlg, [&](QWidget* dialog) {
             auto* goTo = qobject_cast<afx::DialogWidget*>(dialog);
             QVERIFY(goTo);
+            QCOMPARE(goTo->windowTitle(), QString("Go To Page"));
             QVERIFY(goTo->windowFlags() & Qt::WindowStaysOnTopHint);
             QCOMPARE(goTo->windowModality(), Qt::ApplicationModal);
             QCOMPARE(goTo->parentWidget(), dlg.Widget());
@@ -299,11 +249,12 @@ void GoToPageTest::opensAboveBlockedButPaintedMainDialog()
                 QCOMPARE(goTo->focusWidget(), goTo->Control(id));
             }
 
-            // Keys that the window system brings to the main dialog go nowhere.
+            // While it is open, keys for the main dialog go nowhere...
             QTest::keyClick(mainWindow, Qt::Key_Y);
-            QCOMPARE(Text(dlg.m_editMonth[0]), QString("x"));
-            // A text in a field when the main dialog is exposed reaches the list.
-            qobject_cast<QLineEdit*>(dlg.ControlWidget(IdcDay(2)))->setText("31");
+            QCOMPARE(MonthEdit(dlg, 1)->text(), QString("x"));
+            // ...but exposing the main dialog runs a full cycle, which
+            // captures what its fields hold.
+            DayEdit(dlg, 2)->setText("31");
             dlg.Widget()->showMinimized();
             dlg.Widget()->showNormal();
             QTRY_COMPARE(g_reminders.m_day[SlotOfRow(kStartPage, 2)], CString("31"));
@@ -311,8 +262,8 @@ void GoToPageTest::opensAboveBlockedButPaintedMainDialog()
         });
         QTest::mouseClick(dlg.ControlWidget(IDC_GOTO_PAGE), Qt::LeftButton);
         QCOMPARE(g_nCurrentPage, 46);
-        // The keyboard is back with the main dialog.
         QTRY_COMPARE(QApplication::activeWindow(), dlg.Widget());
+        dlg.EndDialog(IDCANCEL);
     });
 }
 
@@ -326,27 +277,32 @@ void GoToPageTest::leavesPlantedEntriesUntouched_data()
     QTest::newRow("same name in lower case") << "" << "temp.tvl";
 }
 
-// A link or file that somebody else put in the working directory keeps its
-// contents, and nothing is created through it.
+// A link or a file that somebody else put in the working directory keeps its
+// contents, nothing is created through a link, and the jump still works.
 void GoToPageTest::leavesPlantedEntriesUntouched()
 {
     QFETCH(QString, linkTarget);
     QFETCH(QString, otherFile);
 
-    const bool otherExisted = otherFile != "created";
-    if (otherExisted) {
-        QFile other(otherFile);
-        QVERIFY(other.open(QIODevice::WriteOnly));
-        other.write("keep");
-    }
+    ScratchDir dir;
+    StartOnPage5();
+    const bool otherExists = otherFile != "created";
+    if (otherExists)
+        WriteFileBytes(otherFile, "keep");
     if (!linkTarget.isEmpty())
         QVERIFY(QFile::link(linkTarget, kGoToPageFileName));
 
-    RunMainDialog([&](CReminderDlg& dlg) { GoToPage(dlg, "46", EClose::GoButton); });
+    CReminderDlg dlg;
+    RunMainDialog(dlg, [&] {
+        GoToPage(dlg, "46", EClose::GoButton);
+        dlg.EndDialog(IDCANCEL);
+    });
 
     QCOMPARE(g_nCurrentPage, 46);
     QVERIFY(!EntryExists(kGoToPageFileName));
-    QCOMPARE(FileBytes(otherFile), otherExisted ? QByteArray("keep") : QByteArray("<no file>"));
+    QCOMPARE(EntryExists(otherFile), otherExists);
+    if (otherExists)
+        QCOMPARE(ReadFileBytes(otherFile), std::string("keep"));
 }
 
 QTEST_MAIN(GoToPageTest)
