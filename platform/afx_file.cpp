@@ -117,7 +117,16 @@ bool CLineReader::Open(const std::string& path, std::string& reason)
         ::close(m_fd);
     m_pos = m_end = nullptr;
     m_bFailed = false;
+    m_strFailureReason.clear();
     m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    m_bNoFile = m_fd < 0 && errno == ENOENT;
+    struct stat status {};
+    if (m_fd >= 0 && ::fstat(m_fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        errno = EISDIR;
+        m_bNoFile = true;
+    }
     if (m_fd < 0) {
         reason = SystemReason(errno);
         return false;
@@ -137,6 +146,8 @@ bool CLineReader::Refill()
     while (count < 0 && errno == EINTR);
     if (count <= 0) {
         m_bFailed = count < 0;
+        if (m_bFailed)
+            m_strFailureReason = SystemReason(errno);
         ::close(m_fd);
         m_fd = -1;
         return false;

@@ -41,13 +41,18 @@ public:
     CLineReader& operator=(const CLineReader&) = delete;
 
     // Opens a file for reading; false, with the reason, when it cannot.
+    // NoFile() then tells whether there is no file there at all: nothing, or
+    // a directory.
     bool Open(const std::string& path, std::string& reason);
+    bool NoFile() const { return m_bNoFile; }
 
     // Reads the next line into line: its first min(length, maxKept) bytes.
     // Returns false, with line empty, when no line is left.
     bool ReadLine(std::string& line, std::size_t maxKept = kKeepAll);
 
     bool Failed() const { return m_bFailed; }
+    // The system's reason for the error that ended the input.
+    const std::string& FailureReason() const { return m_strFailureReason; }
 
 private:
     bool ReadLineAcrossChunks(std::string& line, std::size_t maxKept);
@@ -58,6 +63,8 @@ private:
     const char* m_pos = nullptr;
     const char* m_end = nullptr;
     bool m_bFailed = false;
+    bool m_bNoFile = false;
+    std::string m_strFailureReason;
 };
 
 // The name under which the file `name` in the current directory is found.

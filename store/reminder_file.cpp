@@ -81,16 +81,34 @@ void ParseReminderBytes(std::string_view bytes, CReminderList& list)
     ParseReminderLines(reader, list);
 }
 
-void ReadReminderFile(CReminderList& list)
+namespace {
+
+// Why the reminder file could not be read whole at the last read, or empty.
+std::string g_strUnreadReason;
+
+}  // namespace
+
+bool ReadReminderFile(CReminderList& list, std::string* reason)
 {
     CLineReader reader;
-    std::string reason;
-    if (reader.Open(ResolveFileNameCase(kReminderFileName), reason))
+    std::string openReason;
+    g_strUnreadReason.clear();
+    if (reader.Open(ResolveFileNameCase(kReminderFileName), openReason))
         ParseReminderLines(reader, list);
+    else if (!reader.NoFile())
+        g_strUnreadReason = openReason;
+    if (reader.Failed())
+        g_strUnreadReason = reader.FailureReason();
+    if (reason)
+        *reason = g_strUnreadReason;
+    return g_strUnreadReason.empty();
 }
 
 CSaveResult WriteReminderFile(const CReminderList& list, ERecordOrder order)
 {
+    if (!g_strUnreadReason.empty())
+        return CSaveResult::Failure("it could not be read when Tovalen started (" + g_strUnreadReason +
+                                    "), and saving would replace reminders that were never loaded");
     std::string reason;
     if (!WriteFileAtomically(ResolveFileNameCase(kReminderFileName), FormatReminderFile(list, order), reason))
         return CSaveResult::Failure(std::move(reason));

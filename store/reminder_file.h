@@ -37,9 +37,14 @@ void ParseReminderLines(CLineReader& reader, CReminderList& list);
 void ParseReminderBytes(std::string_view bytes, CReminderList& list);
 
 // LoadReminders' work: reads the reminder file of the current directory, found
-// by ResolveFileNameCase, into list. A missing or unreadable file leaves list
-// as it is.
-void ReadReminderFile(CReminderList& list);
+// by ResolveFileNameCase, into list. A missing file leaves list as it is.
+//
+// A file that exists but cannot be read whole (no permission, an I/O error)
+// leaves list with what could be read, and until the next read that succeeds
+// WriteReminderFile refuses to replace it: a save would otherwise put the
+// partial list in place of reminders that were never loaded. Returns false,
+// with the reason, in that case.
+bool ReadReminderFile(CReminderList& list, std::string* reason = nullptr);
 
 // Save's and SaveOnClose's work: replaces the reminder file of the current
 // directory, found by ResolveFileNameCase, with slots 0..367 of list.
