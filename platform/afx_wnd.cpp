@@ -142,3 +142,12 @@ void CWnd::SetFocus()
     if (m_pWidget)
         m_pWidget->setFocus(Qt::OtherFocusReason);
 }
+
+// Every change is announced to assistive technology, so an unchanged name
+// is not set again: the page label is renamed on every paint.
+void CWnd::SetAccessibleName(const CString& name)
+{
+    const QString shown = afx::BytesToDisplay(name.view());
+    if (m_pWidget && m_pWidget->accessibleName() != shown)
+        m_pWidget->setAccessibleName(shown);
+}
