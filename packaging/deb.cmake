@@ -19,12 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOVALEN_HOMEPAGE_URL}")
 set(TOVALEN_DEB_MAINTAINER "The Tovalen developers <maintainers@tovalen.org>" CACHE STRING
     "The Maintainer field of the .deb")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TOVALEN_DEB_MAINTAINER}")
-# The libraries the program links come from dpkg-shlibdeps. Qt loads its
-# platform plugins at run time, where shlibdeps cannot see them, and Debian
-# only recommends them: without qt6-qpa-plugins the program cannot open a
-# window at all.
+# dpkg-shlibdeps finds the libraries the program links. What Qt opens at run
+# time comes with them on Debian 12: the xcb platform plugin is part of
+# libqt6gui6 (qt6-qpa-plugins holds only VNC and TUIO). The package test
+# checks every file the running program loads against these dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Wayland sessions run the program natively with qt6-wayland and through
 # XWayland without it. The dialogs are laid out for DejaVu Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")

@@ -13,6 +13,7 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils wmctrl imagemagick
   clang libclang-rt-14-dev
+  desktop-file-utils appstream libglib2.0-bin fakeroot
 )
 
 packages=("${build_packages[@]}")
