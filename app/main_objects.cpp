@@ -1,5 +1,7 @@
 // The program's static objects live in the app library; this unit makes the
-// linker keep them.
+// linker keep them. The reference has external linkage: an optimiser drops
+// an unused internal one, and with it the application object.
 #include "reminder_app.h"
 
-[[maybe_unused]] static CReminderApp* const s_pApp = &theApp;
+extern CReminderApp* const g_pTheApp;
+CReminderApp* const g_pTheApp = &theApp;

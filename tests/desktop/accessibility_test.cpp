@@ -18,9 +18,6 @@
 #include <iterator>
 #include <set>
 
-// The program's application object and reminder list, as the program has them.
-[[maybe_unused]] static CReminderApp* const s_pApp = &theApp;
-
 namespace {
 
 QString AccessibleName(QObject* object)
@@ -77,6 +74,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase()
     {
+        // The program's own application object, and with it its reminder list.
+        QCOMPARE(AfxGetApp(), static_cast<CWinApp*>(&theApp));
         // The dialog reads REMIND.TVL from the working directory.
         QVERIFY(m_home.isValid());
         QVERIFY(QDir::setCurrent(m_home.path()));

@@ -18,6 +18,8 @@
 #include <iterator>
 #include <string>
 
+Q_DECLARE_METATYPE(const DLGTEMPLATE*)
+
 namespace {
 
 int TextWidth(const QWidget* widget, const QString& text)
@@ -162,7 +164,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(const DLGTEMPLATE*)
 
 QTEST_MAIN(LayoutFitTest)
 #include "layout_fit_test.moc"
