@@ -28,6 +28,8 @@ public:
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
     void SetFocus();
+    // What a screen reader says for this window, e.g. "Month, row 3".
+    void SetAccessibleName(const CString& name);
 
     // The widget behind this window, for the platform layer only.
     QWidget* Widget() const { return m_pWidget; }

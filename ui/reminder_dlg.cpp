@@ -44,6 +44,7 @@ BOOL CReminderDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
+    m_pageView.NameFields();
     LoadReminders();
     return TRUE;
 }
