@@ -60,6 +60,9 @@ int AfxWinMain(int argc, char** argv)
     int toolkitArgc = argc > 0 ? 1 : 0;
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication application(toolkitArgc, toolkitArgv);
+    // On Wayland this is the window's app id, which finds its launcher and icon.
+    if (const char* desktopId = AfxFindString(AFX_IDS_DESKTOP_ID))
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;

@@ -4,9 +4,7 @@
 #include "qt/dialog_widget.h"
 #include "qt/system_commands.h"
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -46,10 +44,7 @@ INT_PTR CDialog::DoModal()
     CWnd* owner = m_pParentWnd;
     if (!owner && AfxGetMainWnd() != this)
         owner = AfxGetMainWnd();
-    QWidget* ownerWidget = owner ? owner->Widget() : nullptr;
-    // Whoever had the keyboard gets it back when the dialog ends.
-    const QPointer<QWidget> returnTo(QApplication::activeWindow() ? QApplication::activeWindow() : ownerWidget);
-    m_pDialog = std::make_unique<afx::DialogWidget>(*this, *dialogTemplate, ownerWidget);
+    m_pDialog = std::make_unique<afx::DialogWidget>(*this, *dialogTemplate, owner ? owner->Widget() : nullptr);
     Attach(m_pDialog.get());
     if (OnInitDialog())
         m_pDialog->FocusFirstTabStop();
@@ -62,15 +57,17 @@ INT_PTR CDialog::DoModal()
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         m_pDialog->raise();
     const int result = m_pDialog->exec();
+    // The old platform gave the keyboard back to the owner when a dialog
+    // ended. Without a window manager nothing does, and keys would go to
+    // whichever control lies under the mouse pointer.
+    if (QWidget* ownerWidget = m_pDialog->parentWidget())
+        ownerWidget->window()->activateWindow();
     // The controls go with the window; the wrappers must not outlive them.
     for (CWnd* bound : m_boundControls)
         bound->Detach();
     m_boundControls.clear();
     Detach();
     m_pDialog.reset();
-    // As on the old platform; without a window manager nothing else would.
-    if (returnTo && returnTo->isVisible())
-        returnTo->activateWindow();
     return result;
 }
 

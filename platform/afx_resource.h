@@ -58,6 +58,10 @@ struct ICONRESOURCE {
     int imageCount;
 };
 
+// The string that names the program's desktop entry, without ".desktop";
+// the window system matches windows to the entry's name and icon by it.
+inline constexpr UINT AFX_IDS_DESKTOP_ID = 0xEF00;
+
 // Defined by the program's resources; null when there is no such resource.
 const DLGTEMPLATE* AfxFindDialogTemplate(UINT id);
 const char* AfxFindString(UINT id);

@@ -3,6 +3,7 @@
 #include "qt/dialog_widget.h"
 #include "qt/edit_widget.h"
 #include "qt/icon.h"
+#include "qt/static_text.h"
 #include "qt/text_codec.h"
 
 #include <QAbstractButton>
@@ -44,7 +45,7 @@ void CWnd::SetWindowText(const CString& text)
     if (auto* edit = qobject_cast<afx::EditWidget*>(m_pWidget))
         edit->SetBytes(text.bytes());
     else if (auto* label = qobject_cast<QLabel*>(m_pWidget))
-        label->setText(afx::BytesToDisplay(text.view()));
+        afx::SetStaticText(*label, afx::BytesToDisplay(text.view()));
     else if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget))
         button->setText(afx::BytesToDisplay(text.view()));
     else if (m_pWidget)
@@ -148,4 +149,13 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
 {
     auto* dialog = qobject_cast<afx::DialogWidget*>(m_pWidget);
     return dialog ? dialog->SystemMenu(bRevert != FALSE) : nullptr;
+}
+
+// Every change is announced to assistive technology, so an unchanged name
+// is not set again: the page label is renamed on every paint.
+void CWnd::SetAccessibleName(const CString& name)
+{
+    const QString shown = afx::BytesToDisplay(name.view());
+    if (m_pWidget && m_pWidget->accessibleName() != shown)
+        m_pWidget->setAccessibleName(shown);
 }

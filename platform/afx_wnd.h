@@ -32,6 +32,8 @@ public:
     // The window's own system menu, which the program may append to; null
     // for a window without one. bRevert puts back the standard items.
     CMenu* GetSystemMenu(BOOL bRevert) const;
+    // What a screen reader says for this window, e.g. "Month, row 3".
+    void SetAccessibleName(const CString& name);
 
     // The widget behind this window, for the platform layer only.
     QWidget* Widget() const { return m_pWidget; }

@@ -17,6 +17,7 @@ const char* AfxFindString(UINT id)
 {
     switch (id) {
     case IDS_ABOUTBOX: return "&About Tovalen...";
+    case AFX_IDS_DESKTOP_ID: return TOVALEN_APP_ID;
     default: return nullptr;
     }
 }

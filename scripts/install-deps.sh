@@ -13,12 +13,17 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils wmctrl imagemagick
   clang libclang-rt-14-dev
+  desktop-file-utils appstream libglib2.0-bin fakeroot
 )
 
+# For scripts/check-wayland.sh only; the test suite does not need them.
+wayland_packages=(weston qt6-wayland)
+
 packages=("${build_packages[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-}" in
+  --test) packages+=("${test_packages[@]}") ;;
+  --wayland) packages+=("${wayland_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -21,11 +21,13 @@ public:
     // file whole or not at all.
     CSaveResult Save() const;
 
-    // Calendar order by month and day, then the undated slots in their old
-    // order; slots 0..368 take part. Saves, and returns the save's result.
+    // Puts slots 0..368 in calendar order (PutInDateOrder), then
+    // saves. The list stays reordered when the save fails.
     CSaveResult SortByDate();
-    // Drops every slot whose month or day is empty, closing the gaps within
-    // slots 0..368. Saves, and returns the save's result.
+
+    // Drops every slot of 0..368 whose month or day is empty
+    // (DropBlankSlots), then saves. The list stays compacted when the save
+    // fails.
     CSaveResult RemoveBlanks();
 
     CString m_day[kSlotCount];
@@ -33,4 +35,6 @@ public:
     CString m_message[kSlotCount];
 };
 
+// The program's list; defined with the application object, which is built
+// before it and destroyed after it.
 extern CReminderList g_reminders;

@@ -4,6 +4,8 @@
 #include "afxwin.h"
 #include "page_view.h"
 
+#include <string>
+
 class CEditPageView : public CPageView {
 public:
     CEditPageView(CEdit (&month)[kRowsPerPage], CEdit (&day)[kRowsPerPage], CEdit (&message)[kRowsPerPage],
@@ -19,7 +21,24 @@ public:
         return text;
     }
     void SetFieldText(int row, EFieldKind kind, const CString& text) override { Field(row, kind).SetWindowText(text); }
-    void SetPageLabel(const CString& text) override { m_pageLabel.SetWindowText(text); }
+    // A screen reader hears the page number with its meaning, not a bare "3".
+    void SetPageLabel(const CString& text) override
+    {
+        m_pageLabel.SetWindowText(text);
+        m_pageLabel.SetAccessibleName(CString("Page " + text.bytes()));
+    }
+
+    // Names every edit by its column and row, e.g. "Message, row 3", so that
+    // a screen reader can tell 24 otherwise identical fields apart.
+    void NameFields()
+    {
+        for (int row = 1; row <= kRowsPerPage; ++row) {
+            const std::string suffix = ", row " + std::to_string(row);
+            Field(row, EFieldKind::Month).SetAccessibleName(CString("Month" + suffix));
+            Field(row, EFieldKind::Day).SetAccessibleName(CString("Day" + suffix));
+            Field(row, EFieldKind::Message).SetAccessibleName(CString("Message" + suffix));
+        }
+    }
 
 private:
     CEdit& Field(int row, EFieldKind kind)

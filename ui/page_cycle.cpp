@@ -10,24 +10,18 @@ int g_bPageChanged = 0;
 
 namespace {
 
-// Works for a const list and a mutable one alike.
-template <class List>
-auto& SlotText(List& list, int slot, EFieldKind kind)
-{
-    switch (kind) {
-    case EFieldKind::Month: return list.m_month[slot];
-    case EFieldKind::Day: return list.m_day[slot];
-    case EFieldKind::Message: break;
-    }
-    return list.m_message[slot];
-}
-
 constexpr EFieldKind kKinds[] = {EFieldKind::Month, EFieldKind::Day, EFieldKind::Message};
+
+bool IsValidPage(int page) { return page >= 1 && page <= kPageCount; }
 
 }  // namespace
 
+// Every writer keeps g_nCurrentPage within 1..46. Should one fail to, the
+// copies do nothing rather than address slots outside the list.
 void CapturePage(CPageView& view, CReminderList& list)
 {
+    if (!IsValidPage(g_nCurrentPage))
+        return;
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const int slot = SlotOfRow(g_nCurrentPage, row);
         for (EFieldKind kind : kKinds)
@@ -37,6 +31,8 @@ void CapturePage(CPageView& view, CReminderList& list)
 
 void ShowPage(CPageView& view, const CReminderList& list)
 {
+    if (!IsValidPage(g_nCurrentPage))
+        return;
     for (int row = 1; row <= kRowsPerPage; ++row) {
         const int slot = SlotOfRow(g_nCurrentPage, row);
         for (EFieldKind kind : kKinds)
@@ -46,7 +42,7 @@ void ShowPage(CPageView& view, const CReminderList& list)
 
 void RunPageCycle(CPageView& view, CReminderList& list)
 {
-    if (g_nCurrentPage >= 1 && g_nCurrentPage <= kPageCount)
+    if (IsValidPage(g_nCurrentPage))
         view.SetPageLabel(CString(std::to_string(g_nCurrentPage)));
     if (g_bPageChanged == 0 && g_bFirstPaint != 1)
         CapturePage(view, list);

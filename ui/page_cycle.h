@@ -13,6 +13,18 @@ extern int g_bPageChanged;   // 1 after a command captured and changed page or l
 // Slot shown by row 1..8 of page 1..46.
 constexpr int SlotOfRow(int page, int row) { return (page - 1) * kRowsPerPage + (row - 1); }
 
+// The text of one kind in one slot of a list, const or not.
+template <class List>
+auto& SlotText(List& list, int slot, EFieldKind kind)
+{
+    switch (kind) {
+    case EFieldKind::Month: return list.m_month[slot];
+    case EFieldKind::Day: return list.m_day[slot];
+    case EFieldKind::Message: break;
+    }
+    return list.m_message[slot];
+}
+
 void CapturePage(CPageView& view, CReminderList& list);
 void ShowPage(CPageView& view, const CReminderList& list);
 

@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CReminderDlg, CDialog)
     ON_WM_RBUTTONDOWN()
     ON_BN_CLICKED(IDC_NEXT, OnNext)
     ON_BN_CLICKED(IDC_PREVIOUS, OnPrevious)
+    ON_BN_CLICKED(IDC_GOTO_PAGE, OnGoToPage)
     ON_WM_CLOSE()
     ON_BN_CLICKED(IDC_REMOVE_BLANKS, OnRemoveBlanks)
     ON_BN_CLICKED(IDC_SORT_DATES, OnSortDates)
@@ -44,6 +45,7 @@ BOOL CReminderDlg::OnInitDialog()
     AddAboutToSystemMenu();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
+    m_pageView.NameFields();
     LoadReminders();
     return TRUE;
 }

@@ -43,6 +43,7 @@ protected:
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnNext();
     void OnPrevious();
+    void OnGoToPage();
     void OnClose();
     void OnSortDates();
     void OnRemoveBlanks();

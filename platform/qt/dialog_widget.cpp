@@ -4,6 +4,7 @@
 #include "afx_dialog.h"
 #include "edit_widget.h"
 #include "icon.h"
+#include "static_text.h"
 #include "system_menu.h"
 #include "text_codec.h"
 
@@ -38,6 +39,8 @@ DialogWidget::DialogWidget(CDialog& owner, const DLGTEMPLATE& dialogTemplate, QW
         const DLGITEMTEMPLATE& item = dialogTemplate.items[i];
         QWidget* widget = CreateControl(item);
         widget->setGeometry(TemplateRect(item.x, item.y, item.cx, item.cy));
+        if (item.cls == EControlClass::Static && (item.style & 0x1F) != SS_ICON)
+            SetStaticText(*static_cast<QLabel*>(widget), BytesToDisplay(item.text ? item.text : ""));
         widget->setVisible((item.style & WS_VISIBLE) != 0);
         m_controls.push_back({&item, widget});
     }
@@ -119,7 +122,7 @@ QWidget* DialogWidget::CreateStatic(const DLGITEMTEMPLATE& item)
     }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(BytesToDisplay(item.text ? item.text : ""));
+    // The text comes once the label has its template geometry.
     return label;
 }
 

@@ -30,48 +30,59 @@ void ResetProgram()
     theApp.m_pMainWnd = nullptr;
 }
 
+namespace {
+
+// Calls `check` every few milliseconds until it returns true. The timer is a
+// child of `context`, so it ends with it and no test's check runs in a later
+// test.
+void PollUntil(QObject* context, const std::function<bool()>& check)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
+        if (check()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
 int RunMainDialog(CReminderDlg& dlg, const std::function<void()>& script)
 {
     theApp.m_pMainWnd = &dlg;
-    QTimer::singleShot(0, [&dlg, script] {
-        // Run once the dialog is up; a script that fails must still end it.
-        auto runWhenShown = std::make_shared<std::function<void()>>();
-        *runWhenShown = [&dlg, script, runWhenShown] {
-            QWidget* w = dlg.Widget();
-            if (!w || !w->isVisible() || g_bFirstPaint) {
-                QTimer::singleShot(5, *runWhenShown);
-                return;
-            }
-            script();
-            // Posted commands (a close request's IDCANCEL) still have to arrive.
-            [[maybe_unused]] const bool closed = QTest::qWaitFor([&dlg] { return !dlg.Widget() || !dlg.Widget()->isVisible(); }, 2000);
-            if (dlg.Widget() && dlg.Widget()->isVisible())
-                dlg.EndDialog(-2);
-        };
-        (*runWhenShown)();
+    auto* context = new QObject;
+    PollUntil(context, [&dlg, script] {
+        // Run once the dialog is up and painted.
+        QWidget* w = dlg.Widget();
+        if (!w || !w->isVisible() || g_bFirstPaint)
+            return false;
+        script();
+        // Posted commands (a close request's IDCANCEL) still have to arrive;
+        // a script that failed must still end the dialog.
+        [[maybe_unused]] const bool closed =
+            QTest::qWaitFor([&dlg] { return !dlg.Widget() || !dlg.Widget()->isVisible(); }, 2000);
+        if (dlg.Widget() && dlg.Widget()->isVisible())
+            dlg.EndDialog(-2);
+        return true;
     });
     const int result = static_cast<int>(dlg.DoModal());
+    delete context;
     theApp.m_pMainWnd = nullptr;
     return result;
 }
 
 void WhenModalAppears(QWidget* except, const std::function<void(QWidget*)>& action)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    QPointer<QWidget> owner(except);
-    // Stops once the window it waits over is gone, so no test's action runs
-    // in a later test.
-    *poll = [owner, except, action, poll] {
-        if (!owner)
-            return;
+    PollUntil(except, [except, action] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != except && modal->isVisible()) {
-            action(modal);
-            return;
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        if (!modal || modal == except || !modal->isVisible())
+            return false;
+        action(modal);
+        return true;
+    });
 }
 
 namespace {
