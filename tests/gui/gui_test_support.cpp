@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -83,6 +84,18 @@ void WhenModalAppears(QWidget* except, const std::function<void(QWidget*)>& acti
         action(modal);
         return true;
     });
+}
+
+QString MessageShownBy(QWidget* over, const std::function<void()>& trigger)
+{
+    QString shown;
+    WhenModalAppears(over, [&shown](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            shown = message->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    trigger();
+    return shown;
 }
 
 namespace {

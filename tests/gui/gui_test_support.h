@@ -37,6 +37,10 @@ int RunMainDialog(CReminderDlg& dlg, const std::function<void()>& script);
 // Calls `action` once a new modal window (not `except`) is up.
 void WhenModalAppears(QWidget* except, const std::function<void(QWidget*)>& action);
 
+// Runs `trigger`, which must bring up a message box over `over`; answers it
+// with Enter and returns its text (empty when none came up).
+QString MessageShownBy(QWidget* over, const std::function<void()>& trigger);
+
 QLineEdit* MonthEdit(CReminderDlg& dlg, int row);
 QLineEdit* DayEdit(CReminderDlg& dlg, int row);
 QLineEdit* MessageEdit(CReminderDlg& dlg, int row);

@@ -122,16 +122,12 @@ void ListCommandsTest::failedSaveIsReportedAndTheListStaysRearranged()
     // A directory where the file should be: no save can replace it.
     QVERIFY(QDir().mkdir("REMIND.TVL"));
     CReminderDlg dlg;
-    QString shown;
     RunMainDialog(dlg, [&] {
         GoToPage12(dlg);
         Retype(MonthEdit(dlg, 2), "3");
         Retype(DayEdit(dlg, 2), "4");
-        WhenModalAppears(dlg.Widget(), [&](QWidget* box) {
-            shown = qobject_cast<QMessageBox*>(box)->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        QTest::mouseClick(Button(dlg, buttonId), Qt::LeftButton);
+        const QString shown =
+            MessageShownBy(dlg.Widget(), [&] { QTest::mouseClick(Button(dlg, buttonId), Qt::LeftButton); });
         QVERIFY2(shown.contains("\"REMIND.TVL\""), qPrintable(shown));
         QCOMPARE(g_reminders.m_month[0].bytes(), std::string("3"));
         QCOMPARE(DayEdit(dlg, 1)->text(), QStringLiteral("4"));

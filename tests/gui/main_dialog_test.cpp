@@ -411,17 +411,14 @@ void MainDialogTest::failedSaveKeepsTheDialogOpen()
     // A directory where the file should be: no writer can replace it.
     QVERIFY(QDir().mkdir("REMIND.TVL"));
     CReminderDlg dlg;
-    QString shown;
     const int result = RunMainDialog(dlg, [&] {
         TypeInto(MessageEdit(dlg, 1), "keep me");
-        WhenModalAppears(dlg.Widget(), [&](QWidget* box) {
-            shown = qobject_cast<QMessageBox*>(box)->text();
-            QTest::keyClick(box, Qt::Key_Return);
+        const QString shown = MessageShownBy(dlg.Widget(), [&] {
+            if (viaClose)
+                SendWindowClose(dlg.Widget());
+            else
+                QTest::mouseClick(Button(dlg, IDOK), Qt::LeftButton);
         });
-        if (viaClose)
-            SendWindowClose(dlg.Widget());
-        else
-            QTest::mouseClick(Button(dlg, IDOK), Qt::LeftButton);
         QVERIFY2(shown.contains("\"REMIND.TVL\""), qPrintable(shown));
         QVERIFY(dlg.Widget()->isVisible());
         QCOMPARE(MessageEdit(dlg, 1)->text(), QStringLiteral("keep me"));
