@@ -205,6 +205,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
     // QSaveFile's temporary file is removed by its destructor unless commit()
     // has renamed it, so every early return below leaves the old file alone.
+    // QSaveFile refuses to replace a file that may not be written, but in
+    // words of its own ("Existing file ... is not writable"); the system's
+    // reason says why, a read-only file system for one.
+    if (bReplacing && ::access(QFile::encodeName(target.filePath()).constData(), W_OK) != 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
     QSaveFile file(name);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
