@@ -15,15 +15,20 @@ source "$E2E_LIB"
 
 way=${1:-auto}
 if [[ $way == auto ]]; then
-  # The probe's mounts live in a namespace that ends with it.
+  # A mount namespace of its own, as root or else through a user namespace;
+  # the probe's mounts end with it.
   probe=$(mktemp -d)
-  if unshare -m --propagation private bash -c \
-       "mount -t tmpfs -o size=64k tmpfs '$probe' && mount --bind '$probe' '$probe' && mount -o remount,ro,bind '$probe'" \
-       2>"$probe.err"; then
-    rmdir "$probe"; rm -f "$probe.err"
-    echo "way: real mounts in a private mount namespace"
-    exec unshare -m --propagation private bash "$0" mounts
-  fi
+  for namespace in "-m" "-r -m"; do
+    # shellcheck disable=SC2086
+    if unshare $namespace --propagation private bash -c \
+         "mount -t tmpfs -o size=64k tmpfs '$probe' && mount --bind '$probe' '$probe' && mount -o remount,ro,bind '$probe'" \
+         2>"$probe.err"; then
+      rmdir "$probe"; rm -f "$probe.err"
+      echo "way: real mounts in a private mount namespace (unshare $namespace)"
+      # shellcheck disable=SC2086
+      exec unshare $namespace --propagation private bash "$0" mounts
+    fi
+  done
   echo "way: the fault seam, because this machine does not allow the mounts: $(head -1 "$probe.err")"
   rmdir "$probe"; rm -f "$probe.err"
   way=seam
