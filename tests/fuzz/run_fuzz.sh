@@ -18,9 +18,15 @@ rm -rf "$work/seeds" "$work/findings"
 mkdir -p "$work/seeds" "$work/corpus" "$work/findings"
 "$seeder" "$work/seeds"
 # Each input is also written to a scratch file; memory is the faster place.
+# A finding aborts the target before it can tidy up, so the scratch space is
+# ours to remove.
+scratch_parent=${TMPDIR:-/tmp}
 if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
-  export TMPDIR=/dev/shm
+  scratch_parent=/dev/shm
 fi
+TMPDIR=$(mktemp -d "$scratch_parent/reminder-fuzz-run-XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
