@@ -86,15 +86,13 @@ QFileInfo FinalTarget(const QString& name)
     return depth > 0 ? target : QFileInfo(name);
 }
 
-bool SyncDirectory(const QString& directory, std::string& reason)
+int OpenDirectory(const QString& directory, std::string& reason)
 {
     const QByteArray native = QFile::encodeName(directory);
-    CFileDescriptor fd(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) {
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         reason = SystemReason(errno);
-        return false;
-    }
-    return true;
+    return fd;
 }
 
 }  // namespace
@@ -234,6 +232,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 
     // QSaveFile's temporary file is removed by its destructor unless commit()
     // has renamed it, so every early return below leaves the old file alone.
+    // QSaveFile refuses to replace a file that may not be written, but in
+    // words of its own ("Existing file ... is not writable"); the system's
+    // reason says why, a read-only file system for one.
+    if (bReplacing && ::access(QFile::encodeName(target.filePath()).constData(), W_OK) != 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
     QSaveFile file(name);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -264,11 +269,20 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         reason = SystemReason(errno);
         return false;
     }
+    // The directory is opened before the rename, so that a directory that
+    // cannot be opened stops the save while the old file is still in place.
+    CFileDescriptor directory(OpenDirectory(target.absolutePath(), reason));
+    if (directory.Get() < 0)
+        return false;
     if (!file.commit()) {
         reason = QtReason(file, "Cannot rename the temporary file");
         return false;
     }
-    return SyncDirectory(target.absolutePath(), reason);
+    if (::fsync(directory.Get()) != 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    return true;
 }
 
 bool RemoveFile(const std::string& path, std::string& reason)

@@ -79,13 +79,14 @@ std::string ResolveFileNameCase(const std::string& name);
 //
 // Writes a new file in the target's directory (through QSaveFile), checks
 // every write, fsyncs it, gives it the permission bits of the file it
-// replaces, renames it over the target and then fsyncs the directory. A
-// symlink at path stays a symlink, and the file it leads to is replaced.
+// replaces, opens the directory, renames the file over the target and then
+// fsyncs the directory. A symlink at path stays a symlink, and the file it
+// leads to is replaced.
 //
 // On a failure before the rename the old file is untouched and no temporary
-// file is left. A failure of the directory's fsync comes after the rename: the
-// new file is then complete in place, but its durability is not assured, and
-// that is reported as a failure too.
+// file is left. Only the directory's fsync comes after the rename: when it
+// fails, the new file is complete in place, but its durability is not
+// assured, and that is reported as a failure too.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& reason);
 
 // Removes a file; false, with the reason, when it cannot.

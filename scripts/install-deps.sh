@@ -12,7 +12,7 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils wmctrl imagemagick
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev python3
   desktop-file-utils appstream libglib2.0-bin fakeroot
 )
 

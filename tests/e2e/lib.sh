@@ -16,10 +16,12 @@ wait_for() {
   return 1
 }
 
-# start_app DIR: runs the program with DIR as its working directory.
+# start_app DIR: runs the program with DIR as its working directory, with
+# the variables of the array APP_ENV (NAME=VALUE) if set, and its output in
+# APP_LOG (DIR/.stdout unless set).
 start_app() {
   local dir=$1
-  (cd "$dir" && exec "$TOVALEN" >"$dir/.stdout" 2>&1) &
+  (cd "$dir" && exec env ${APP_ENV[@]+"${APP_ENV[@]}"} "$TOVALEN" >"${APP_LOG:-$dir/.stdout}" 2>&1) &
   APP_PID=$!
   wait_for main_window_exists || fail "the main window did not appear"
   MAIN_WIN=$(xdotool search --onlyvisible --name '^Tovalen 1\.1$' | head -1)

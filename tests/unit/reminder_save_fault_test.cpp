@@ -1,6 +1,8 @@
 // Mend 4 under injected failures: every step of a save is made to fail in
-// turn. After each failure the old REMIND.TVL is byte-identical, no temporary
-// file is left, and the result carries the failure with the system's reason.
+// turn, with each of ENOSPC, EACCES, EROFS and EIO. After each failure the old
+// REMIND.TVL is byte-identical, no temporary file is left, and the result
+// carries the failure with the system's reason. The one step that comes after
+// the rename, the directory's fsync, leaves the whole new file instead.
 
 #include "fault_injection.h"
 #include "list_test_util.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
@@ -46,10 +49,9 @@ EOutcome ExpectedOutcome(const SSysCallRecord& step)
     switch (step.m_call) {
     case ESysCall::Open:
         // Creating the temporary file (O_TMPFILE, or a named one with
-        // O_CREAT) comes before the rename; opening the directory to fsync
-        // it comes after.
-        return step.m_nFlags & O_DIRECTORY && (step.m_nFlags & O_TMPFILE) != O_TMPFILE ? EOutcome::NewFileInPlace
-                                                                                         : EOutcome::OldFileKept;
+        // O_CREAT) and opening the directory to fsync it both come before
+        // the rename.
+        return EOutcome::OldFileKept;
     case ESysCall::Fsync: return step.m_bDirectory ? EOutcome::NewFileInPlace : EOutcome::OldFileKept;
     case ESysCall::Fchmod:
         // QSaveFile's own copy of the permission bits ignores a failure; ours
@@ -76,6 +78,42 @@ std::string Describe(const std::vector<SSysCallRecord>& steps)
              << (step.m_bDirectory ? " (directory)" : "") << " -> " << OutcomeName(ExpectedOutcome(step)) << "\n";
     return text.str();
 }
+
+// Every injected fault and what came of it, printed once the tests are done.
+struct STally {
+    int m_nInjected = 0;
+    int m_nOldFileKept = 0;
+    int m_nNewFileInPlace = 0;
+    int m_nHarmless = 0;
+};
+
+STally g_tally;
+
+void Count(EOutcome outcome, bool bAsExpected)
+{
+    ++g_tally.m_nInjected;
+    if (bAsExpected)
+        ++(outcome == EOutcome::OldFileKept      ? g_tally.m_nOldFileKept
+           : outcome == EOutcome::NewFileInPlace ? g_tally.m_nNewFileInPlace
+                                                 : g_tally.m_nHarmless);
+}
+
+class CTallyPrinter : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        const int unexpected =
+            g_tally.m_nInjected - g_tally.m_nOldFileKept - g_tally.m_nNewFileInPlace - g_tally.m_nHarmless;
+        std::cout << "save faults: " << g_tally.m_nInjected << " injected; " << g_tally.m_nOldFileKept
+                  << " failed with the old file byte-identical, " << g_tally.m_nNewFileInPlace
+                  << " failed after the rename with the whole new file in place, " << g_tally.m_nHarmless
+                  << " were recovered from and saved, each with no temporary file left and the reason "
+                     "reported; "
+                  << unexpected << " did otherwise\n";
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_pTallyPrinter = ::testing::AddGlobalTestEnvironment(new CTallyPrinter);
 
 class ReminderSaveFaultTest : public TempDirTest, public ::testing::WithParamInterface<bool> {
 protected:
@@ -122,6 +160,13 @@ protected:
 
     void ExpectOutcome(const CSaveResult& result, EOutcome outcome, int error, bool bHadOldFile)
     {
+        const bool bFailedBefore = HasFailure();
+        ExpectOutcomeChecks(result, outcome, error, bHadOldFile);
+        Count(outcome, !bFailedBefore && !HasFailure());
+    }
+
+    void ExpectOutcomeChecks(const CSaveResult& result, EOutcome outcome, int error, bool bHadOldFile)
+    {
         EXPECT_EQ(Entries(), std::vector<std::string>{"REMIND.TVL"}) << "a temporary file is left";
         if (outcome == EOutcome::OldFileKept) {
             EXPECT_FALSE(result);
@@ -149,19 +194,30 @@ TEST_P(ReminderSaveFaultTest, SaveMakesEveryStepItNeeds)
 {
     PutOldFile();
     const std::vector<SSysCallRecord> steps = RecordSave();
-    int creates = 0, writes = 0, fileSyncs = 0, renames = 0, directorySyncs = 0;
-    for (const SSysCallRecord& step : steps) {
-        creates += step.m_call == ESysCall::Open && ExpectedOutcome(step) == EOutcome::OldFileKept;
+    int creates = 0, writes = 0, fileSyncs = 0, directoryOpens = 0, renames = 0, directorySyncs = 0;
+    std::size_t directoryOpen = 0, rename = 0, directorySync = 0;  // where they come
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const SSysCallRecord& step = steps[i];
+        const bool bTmpfile = (step.m_nFlags & O_TMPFILE) == O_TMPFILE;
+        creates += step.m_call == ESysCall::Open && (bTmpfile || (step.m_nFlags & O_CREAT));
         writes += step.m_call == ESysCall::Write;
         fileSyncs += step.m_call == ESysCall::Fsync && !step.m_bDirectory;
-        renames += step.m_call == ESysCall::Rename;
-        directorySyncs += step.m_call == ESysCall::Fsync && step.m_bDirectory;
+        if (step.m_call == ESysCall::Open && !bTmpfile && (step.m_nFlags & O_DIRECTORY))
+            ++directoryOpens, directoryOpen = i;
+        if (step.m_call == ESysCall::Rename)
+            ++renames, rename = i;
+        if (step.m_call == ESysCall::Fsync && step.m_bDirectory)
+            ++directorySyncs, directorySync = i;
     }
     EXPECT_EQ(creates, 1);
     EXPECT_GE(writes, 1);
     EXPECT_EQ(fileSyncs, 1);
+    EXPECT_EQ(directoryOpens, 1);
     EXPECT_EQ(renames, 1);
     EXPECT_EQ(directorySyncs, 1);
+    // Only the directory's fsync may come after the rename.
+    EXPECT_LT(directoryOpen, rename);
+    EXPECT_LT(rename, directorySync);
     EXPECT_TRUE(ReadAll("REMIND.TVL") == m_newBytes);
     std::cout << "steps of a save" << (GetParam() ? " without O_TMPFILE" : "") << ":\n" << Describe(steps);
 }
@@ -181,6 +237,66 @@ TEST_P(ReminderSaveFaultTest, FailureAtEachStepKeepsTheOldFile)
     }
 }
 
+// The steps of a save by name, each failed with each errno. Short writes and
+// the last write of many need more than one fault; the others are found in a
+// clean save's record.
+struct SNamedStep {
+    const char* m_szName;
+    EOutcome m_outcome;
+    bool (*m_isStep)(const SSysCallRecord&);  // the recorded call to fail, or nullptr
+    std::vector<SFault> (*m_faults)(int error, std::size_t bytes);
+};
+
+constexpr long kPiece = 4096;
+
+const SNamedStep kNamedSteps[] = {
+    {"create the temporary file", EOutcome::OldFileKept,
+     [](const SSysCallRecord& c) { return c.m_call == ESysCall::Open && c.m_nOccurrence == 1; }, nullptr},
+    {"write", EOutcome::OldFileKept, [](const SSysCallRecord& c) { return c.m_call == ESysCall::Write; }, nullptr},
+    {"short write, then the rest fails", EOutcome::OldFileKept, nullptr,
+     [](int error, std::size_t) {
+         return std::vector<SFault>{{ESysCall::Write, 1, 0, false, 1000}, {ESysCall::Write, 2, error, true}};
+     }},
+    // The writer is unbuffered: its data goes out in write calls and there is
+    // no separate flush to fail. Flushing the last bytes is the last of many
+    // writes, here each of them short.
+    {"flush: the write-out of the last bytes", EOutcome::OldFileKept, nullptr,
+     [](int error, std::size_t bytes) {
+         const int pieces = static_cast<int>((bytes + kPiece - 1) / kPiece);
+         return std::vector<SFault>{{ESysCall::Write, 1, 0, true, kPiece}, {ESysCall::Write, pieces, error, true}};
+     }},
+    {"fsync the file", EOutcome::OldFileKept,
+     [](const SSysCallRecord& c) { return c.m_call == ESysCall::Fsync && !c.m_bDirectory; }, nullptr},
+    {"open the directory", EOutcome::OldFileKept,
+     [](const SSysCallRecord& c) { return c.m_call == ESysCall::Open && (c.m_nFlags & O_TMPFILE) != O_TMPFILE &&
+                                          (c.m_nFlags & O_DIRECTORY); },
+     nullptr},
+    {"rename", EOutcome::OldFileKept, [](const SSysCallRecord& c) { return c.m_call == ESysCall::Rename; }, nullptr},
+    {"fsync the directory", EOutcome::NewFileInPlace,
+     [](const SSysCallRecord& c) { return c.m_call == ESysCall::Fsync && c.m_bDirectory; }, nullptr},
+};
+
+TEST_P(ReminderSaveFaultTest, EachNamedStepFailsWithEachError)
+{
+    PutOldFile();
+    const std::vector<SSysCallRecord> steps = RecordSave();
+    for (const SNamedStep& named : kNamedSteps) {
+        std::vector<SFault> faults;
+        for (int error : {ENOSPC, EACCES, EROFS, EIO}) {
+            SCOPED_TRACE(std::string(named.m_szName) + ", " + std::generic_category().message(error));
+            if (named.m_isStep) {
+                const auto step = std::find_if(steps.begin(), steps.end(), named.m_isStep);
+                ASSERT_NE(step, steps.end()) << "a save has no such step";
+                faults = {{step->m_call, step->m_nOccurrence, error}};
+            } else {
+                faults = named.m_faults(error, m_newBytes.size());
+            }
+            PutOldFile();
+            ExpectOutcome(SaveWith(faults), named.m_outcome, error, true);
+        }
+    }
+}
+
 TEST_P(ReminderSaveFaultTest, FailureAtEachStepOfTheFirstSaveLeavesNoFile)
 {
     const std::vector<SSysCallRecord> steps = RecordSave();
@@ -188,6 +304,7 @@ TEST_P(ReminderSaveFaultTest, FailureAtEachStepOfTheFirstSaveLeavesNoFile)
         std::filesystem::remove("REMIND.TVL");
         const CSaveResult result = SaveWith({{step.m_call, step.m_nOccurrence, ENOSPC}});
         SCOPED_TRACE(std::string(SysCallName(step.m_call)) + " #" + std::to_string(step.m_nOccurrence));
+        const bool bFailedBefore = HasFailure();
         if (ExpectedOutcome(step) == EOutcome::OldFileKept) {
             EXPECT_FALSE(result);
             EXPECT_EQ(result.m_strReason, "No space left on device");
@@ -196,6 +313,7 @@ TEST_P(ReminderSaveFaultTest, FailureAtEachStepOfTheFirstSaveLeavesNoFile)
             EXPECT_TRUE(ReadAll("REMIND.TVL") == m_newBytes) << "the new file is not complete";
             EXPECT_EQ(Entries(), std::vector<std::string>{"REMIND.TVL"});
         }
+        Count(ExpectedOutcome(step), !bFailedBefore && !HasFailure());
     }
 }
 
