@@ -29,14 +29,7 @@ menu_closed() { ! menu_open; }
 about_open() { [[ -n "$(window_titled 'About Tovalen')" ]]; }
 about_closed() { ! about_open; }
 
-python3 - "$work/REMIND.TVL" <<'PY'
-import sys
-out = b''
-for i in range(368):
-    m, d = str(i % 12 + 1).encode(), str(i % 28 + 1).encode()
-    out += b'\r\nMonth:\r\n' + m + b'\r\nDay:\r\n' + d + b'\r\nMessage:\r\nnote ' + str(i).encode()
-open(sys.argv[1], 'wb').write(out)
-PY
+write_numbered_file "$work/REMIND.TVL"
 original=$(sha256sum < "$work/REMIND.TVL")
 
 echo "step: the window and its taskbar entry carry the program icon"

@@ -73,5 +73,18 @@ PY
 # slot_is FILE N TEXT: whether slot N reads TEXT (month|day|message).
 slot_is() { [[ "$(record "$1" "$2" 2>/dev/null)" == "$3" ]]; }
 
+# write_numbered_file FILE: a whole file as the program writes it, month
+# first, slot N holding month N%12+1, day N%28+1 and the message "note N".
+write_numbered_file() {
+  python3 - "$1" <<'PY'
+import sys
+out = b''
+for i in range(368):
+    m, d = str(i % 12 + 1).encode(), str(i % 28 + 1).encode()
+    out += b'\r\nMonth:\r\n' + m + b'\r\nDay:\r\n' + d + b'\r\nMessage:\r\nnote ' + str(i).encode()
+open(sys.argv[1], 'wb').write(out)
+PY
+}
+
 # first_tag FILE: the tag that opens the first record (Month: or Day:).
 first_tag() { head -c 20 "$1" | tr -d '\r' | sed -n 2p; }

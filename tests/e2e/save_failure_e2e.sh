@@ -54,17 +54,7 @@ mkdir "$work/logs"
 APP_LOG=$work/logs/app.out
 messages=$work/logs/messages
 
-# A file as the program writes it, slot N holding "N|N|note N".
-make_file() {
-  python3 - "$1" <<'PY'
-import sys
-out = b''
-for i in range(368):
-    m, d = str(i % 12 + 1).encode(), str(i % 28 + 1).encode()
-    out += b'\r\nMonth:\r\n' + m + b'\r\nDay:\r\n' + d + b'\r\nMessage:\r\nnote ' + str(i).encode()
-open(sys.argv[1], 'wb').write(out)
-PY
-}
+make_file() { write_numbered_file "$1"; }
 
 # The environment of the program: the message probe, and the seam's faults
 # (acting while $work/obstacle exists) when that is the way.

@@ -47,8 +47,7 @@ private slots:
     void cleanup()
     {
         g_pszAboutString = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), "a window was left open");
+        QVERIFY2(NoWindowLeftOpen(), "a window was left open");
     }
 
     void menuFollowsString101_data();

@@ -1,5 +1,7 @@
 #include "gui_test_support.h"
 
+#include <algorithm>
+
 #include "page_cycle.h"
 #include "reminder_dlg.h"
 #include "reminder_list.h"
@@ -22,6 +24,12 @@ ScratchDir::ScratchDir() : m_previous(QDir::currentPath())
 ScratchDir::~ScratchDir()
 {
     QDir::setCurrent(m_previous);
+}
+
+bool NoWindowLeftOpen()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
 }
 
 void ResetProgram()

@@ -27,6 +27,9 @@ private:
     QString m_previous;
 };
 
+// Whether every top-level window is closed again, as each test must leave it.
+bool NoWindowLeftOpen();
+
 // Back to the state of a freshly started program.
 void ResetProgram();
 

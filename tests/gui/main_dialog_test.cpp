@@ -77,8 +77,7 @@ private slots:
     void init() { ResetProgram(); }
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), "a window was left open");
+        QVERIFY2(NoWindowLeftOpen(), "a window was left open");
     }
 
     void firstPaintShowsPageOneOfTheFile();

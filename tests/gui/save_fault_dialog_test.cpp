@@ -53,8 +53,7 @@ private slots:
     void cleanup()
     {
         DisarmFaults();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), "a window was left open");
+        QVERIFY2(NoWindowLeftOpen(), "a window was left open");
     }
 
     void failedStepKeepsTheDialogOpen_data();
