@@ -27,10 +27,6 @@
 
 namespace {
 
-QString PageLabel(CReminderDlg& dlg) { return qobject_cast<QLabel*>(dlg.m_staticPage.Widget())->text(); }
-
-QPushButton* Button(CReminderDlg& dlg, int id) { return qobject_cast<QPushButton*>(dlg.ControlWidget(id)); }
-
 QStringList FieldTexts(CReminderDlg& dlg)
 {
     QStringList texts;

@@ -30,11 +30,6 @@ constexpr int kStartPage = 5;
 // The five ways to leave the Go To Page dialog.
 enum class EClose { GoButton, Enter, CancelButton, Escape, CloseBox };
 
-QString PageLabel(CReminderDlg& dlg)
-{
-    return qobject_cast<QLabel*>(dlg.m_staticPage.Widget())->text();
-}
-
 QPushButton* Button(QWidget* dialog, const QString& caption)
 {
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -114,6 +116,23 @@ QLineEdit* Edit(CWnd& wnd)
 }
 
 }  // namespace
+
+QPushButton* Button(CReminderDlg& dlg, int id)
+{
+    return qobject_cast<QPushButton*>(dlg.ControlWidget(id));
+}
+
+QString PageLabel(CReminderDlg& dlg)
+{
+    return qobject_cast<QLabel*>(dlg.m_staticPage.Widget())->text();
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, text);
+}
 
 QLineEdit* MonthEdit(CReminderDlg& dlg, int row) { return Edit(dlg.m_editMonth[row - 1]); }
 QLineEdit* DayEdit(CReminderDlg& dlg, int row) { return Edit(dlg.m_editDay[row - 1]); }

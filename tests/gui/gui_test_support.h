@@ -11,6 +11,7 @@
 #include <string>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 class CReminderDlg;
 class CReminderList;
@@ -43,6 +44,12 @@ void WhenModalAppears(QWidget* except, const std::function<void(QWidget*)>& acti
 // Runs `trigger`, which must bring up a message box over `over`; answers it
 // with Enter and returns its text (empty when none came up).
 QString MessageShownBy(QWidget* over, const std::function<void()>& trigger);
+
+// The main dialog's push button with this id, and its page label's text.
+QPushButton* Button(CReminderDlg& dlg, int id);
+QString PageLabel(CReminderDlg& dlg);
+// Types at the end of an edit, as a user who clicked into it would.
+void TypeInto(QLineEdit* edit, const QString& text);
 
 QLineEdit* MonthEdit(CReminderDlg& dlg, int row);
 QLineEdit* DayEdit(CReminderDlg& dlg, int row);

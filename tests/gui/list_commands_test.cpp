@@ -16,11 +16,6 @@
 
 namespace {
 
-QPushButton* Button(CReminderDlg& dlg, int id)
-{
-    return qobject_cast<QPushButton*>(dlg.ControlWidget(id));
-}
-
 void GoToPage12(CReminderDlg& dlg)
 {
     for (int i = 1; i < 12; ++i)

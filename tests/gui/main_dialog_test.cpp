@@ -25,23 +25,6 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(Focused(), static_cast<Qt::Key>(key), modifiers);
 }
 
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->end(false);
-    QTest::keyClicks(edit, text);
-}
-
-QString PageLabel(CReminderDlg& dlg)
-{
-    return qobject_cast<QLabel*>(dlg.m_staticPage.Widget())->text();
-}
-
-QPushButton* Button(CReminderDlg& dlg, int id)
-{
-    return qobject_cast<QPushButton*>(dlg.ControlWidget(id));
-}
-
 // A list with a recognisable text in every field of slots 0..367.
 CReminderList NumberedList()
 {

@@ -23,18 +23,6 @@ Q_DECLARE_METATYPE(ESysCall)
 
 namespace {
 
-QPushButton* Button(CReminderDlg& dlg, int id)
-{
-    return qobject_cast<QPushButton*>(dlg.ControlWidget(id));
-}
-
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->end(false);
-    QTest::keyClicks(edit, text);
-}
-
 CReminderList OldList()
 {
     CReminderList list;
