@@ -1,6 +1,7 @@
 #include "afx_app.h"
 #include "afx_wnd.h"
 #include "qt/text_codec.h"
+#include "qt/toolkit_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,9 @@ int AfxMessageBox(const CString& text, UINT nType)
     QMessageBox box((nType & MB_ICONSTOP) ? QMessageBox::Critical : QMessageBox::NoIcon, caption,
                     afx::BytesToDisplay(text.view()), QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
+    afx::SwallowMenuKey(box);
+    afx::ShowActivated(box);
     box.exec();
+    afx::ReturnKeyboardTo(parent);
     return IDOK;
 }

@@ -1,12 +1,12 @@
 #include "help_window.h"
 
+#include "toolkit_box.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace afx {
@@ -57,15 +57,13 @@ void RunHelpWindow(QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &window);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
     layout->addWidget(buttons);
-    // Alt+Space reaches a focused button as Space: keep it from pressing OK.
-    new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &window);
+    SwallowMenuKey(window);
     window.setFixedSize(window.sizeHint());
     window.setWindowModality(Qt::ApplicationModal);
     buttons->button(QDialogButtonBox::Ok)->setFocus();
+    ShowActivated(window);
     window.exec();
-    // Back to the window it was opened from, which no window manager may do.
-    if (parent && parent->isVisible())
-        parent->activateWindow();
+    ReturnKeyboardTo(parent);
 }
 
 }  // namespace afx

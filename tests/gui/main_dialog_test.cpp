@@ -79,6 +79,7 @@ private slots:
     void failedSaveKeepsTheDialogOpen_data();
     void failedSaveKeepsTheDialogOpen();
     void bytesSurviveTheFields();
+    void menuKeyPressesNothingInAMessageBox();
 };
 
 void MainDialogTest::firstPaintShowsPageOneOfTheFile()
@@ -430,6 +431,30 @@ void MainDialogTest::bytesSurviveTheFields()
         QTest::mouseClick(Button(dlg, IDOK), Qt::LeftButton);
     });
     QCOMPARE(ReadFileBytes("REMIND.TVL"), ExpectedFile(list, true));
+}
+
+void MainDialogTest::menuKeyPressesNothingInAMessageBox()
+{
+    ScratchDir dir;
+    QVERIFY(QDir().mkdir("REMIND.TVL"));
+    CReminderDlg dlg;
+    bool active = false;
+    bool stillShown = false;
+    RunMainDialog(dlg, [&] {
+        WhenModalAppears(dlg.Widget(), [&](QWidget* box) {
+            // No early return here: the box must be answered, or nothing ends.
+            active = QTest::qWaitForWindowActive(box);
+            // Alt+Space reaches the focused OK as Space unless something takes it.
+            QTest::keyClick(box->focusWidget(), Qt::Key_Space, Qt::AltModifier);
+            stillShown = box->isVisible();
+            if (stillShown)
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mouseClick(Button(dlg, IDOK), Qt::LeftButton);
+        dlg.EndDialog(IDCANCEL);
+    });
+    QVERIFY(active);
+    QVERIFY(stillShown);
 }
 
 QTEST_MAIN(MainDialogTest)
