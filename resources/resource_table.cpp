@@ -1,4 +1,5 @@
-// Finds the program's resources by identifier.
+// Finds the program's dialog templates and icons by identifier. The string
+// table has a unit of its own, so that a test can bring its own strings.
 
 #include "dialog_templates.h"
 #include "icons.h"
@@ -11,15 +12,6 @@ const DLGTEMPLATE* AfxFindDialogTemplate(UINT id)
             return t;
     }
     return nullptr;
-}
-
-const char* AfxFindString(UINT id)
-{
-    switch (id) {
-    case IDS_ABOUTBOX: return "&About Tovalen...";
-    case AFX_IDS_DESKTOP_ID: return TOVALEN_APP_ID;
-    default: return nullptr;
-    }
 }
 
 const ICONRESOURCE* AfxFindIcon(UINT id)

@@ -2,6 +2,7 @@
 // interface, the same one the AT-SPI bridge serves to Orca.
 
 #include "dialog_templates.h"
+#include "one_control_dialog.h"
 #include "page_cycle.h"
 #include "qt/dialog_widget.h"
 #include "reminder_app.h"
@@ -180,17 +181,8 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, name);
-        const QByteArray text = caption.toUtf8();
-        const DLGITEMTEMPLATE items[] = {
-            {EControlClass::Button, 7, text.constData(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 60, 14},
-        };
-        const DLGTEMPLATE dialogTemplate = {
-            999, WS_POPUP | WS_CAPTION, 0, 0, 0, 80, 30, "Captions", "MS Sans Serif", 8,
-            items, static_cast<int>(std::size(items)),
-        };
-        CDialog owner(999);
-        afx::DialogWidget dialog(owner, dialogTemplate, nullptr);
-        QCOMPARE(AccessibleName(dialog.Control(7)), name);
+        COneControlDialog dialog(EControlClass::Button, caption, WS_TABSTOP, 60, 14, 80, 30);
+        QCOMPARE(AccessibleName(dialog.Control()), name);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "afx_dialog.h"
 #include "afx_wnd.h"
 #include "dialog_templates.h"
+#include "one_control_dialog.h"
 #include "qt/dialog_widget.h"
 #include "resource.h"
 
@@ -139,17 +140,9 @@ private slots:
     {
         QFETCH(QString, templateText);
         QFETCH(QString, laterText);
-        const QByteArray text = templateText.toUtf8();
-        const DLGITEMTEMPLATE items[] = {
-            {EControlClass::Static, 7, text.constData(), WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 5, 8, 8},
-        };
-        const DLGTEMPLATE dialogTemplate = {
-            999, WS_POPUP | WS_CAPTION, 0, 0, 0, 120, 20, "Statics", "MS Sans Serif", 8,
-            items, static_cast<int>(std::size(items)),
-        };
-        CDialog owner(999);
-        afx::DialogWidget dialog(owner, dialogTemplate, nullptr);
-        auto* label = qobject_cast<QLabel*>(dialog.Control(7));
+        COneControlDialog one(EControlClass::Static, templateText, SS_LEFT, 8, 8, 120, 20);
+        afx::DialogWidget& dialog = one.Window();
+        auto* label = qobject_cast<QLabel*>(one.Control());
         QVERIFY(label);
         const int templateWidth = dialog.TemplateRect(5, 5, 8, 8).width();
         Fault fault = CheckControl(label);

@@ -1,11 +1,9 @@
 // The About item's text comes from string 101. When that string is missing
 // or empty, the system menu gets neither the separator nor the item. This
-// program carries its own resource lookups so that each test can choose
-// what string 101 holds.
+// program carries its own string table, so that each test can choose what
+// string 101 holds.
 
-#include "dialog_templates.h"
 #include "gui_test_support.h"
-#include "icons.h"
 #include "menu_keys.h"
 #include "reminder_dlg.h"
 #include "resource.h"
@@ -20,23 +18,9 @@ const char* g_pszAboutString = nullptr;
 
 }  // namespace
 
-const DLGTEMPLATE* AfxFindDialogTemplate(UINT id)
-{
-    for (const DLGTEMPLATE* t : {&g_dlgAbout, &g_dlgReminder, &g_dlgGoToPage}) {
-        if (t->id == id)
-            return t;
-    }
-    return nullptr;
-}
-
 const char* AfxFindString(UINT id)
 {
     return id == IDS_ABOUTBOX ? g_pszAboutString : nullptr;
-}
-
-const ICONRESOURCE* AfxFindIcon(UINT id)
-{
-    return id == g_iconMainFrame.id ? &g_iconMainFrame : nullptr;
 }
 
 class AboutStringTest : public QObject {
